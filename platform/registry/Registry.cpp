@@ -1,0 +1,350 @@
+#include "platform/registry/Registry.h"
+
+#include "platform/root/InstallationRoot.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtEndian>
+#include <atomic>
+
+namespace lns {
+
+RegValue RegValue::string(const QString& text)
+{
+    QByteArray bytes = text.toUtf8();
+    bytes.append('\0');
+    return {RegType::String, bytes};
+}
+
+RegValue RegValue::dword(quint32 number)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(number, bytes.data());
+    return {RegType::Dword, bytes};
+}
+
+RegValue RegValue::binary(const QByteArray& bytes) { return {RegType::Binary, bytes}; }
+
+QString RegValue::text() const
+{
+    const int nul = data.indexOf('\0');
+    return QString::fromUtf8(nul < 0 ? data : data.left(nul));
+}
+
+std::optional<quint32> RegValue::number() const
+{
+    if (data.size() != 4)
+        return std::nullopt;
+    return qFromLittleEndian<quint32>(data.constData());
+}
+
+namespace {
+
+std::atomic<bool> g_denied{false};
+
+QStringList levels(const QString& path)
+{
+    return path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+}
+
+int hiveId(Hive h) { return h == Hive::LocalMachine ? 1 : 2; }
+
+} // namespace
+
+struct Registry::Private {
+    QString connection;
+    QSqlDatabase db;
+    bool open = false;
+
+    // The id of the key at the path, or 0 when it does not exist. Each hive's
+    // top is the implicit key 0 of that hive.
+    qint64 find(Hive hive, const QString& path) const
+    {
+        qint64 parent = 0;
+        for (const QString& name : levels(path)) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT id FROM keys WHERE hive = ? AND parent = ? AND lname = ?"));
+            q.addBindValue(hiveId(hive));
+            q.addBindValue(parent);
+            q.addBindValue(name.toLower());
+            if (!q.exec() || !q.next())
+                return 0;
+            parent = q.value(0).toLongLong();
+        }
+        return parent;
+    }
+};
+
+Registry::Registry(const QString& databaseFile) : d(new Private)
+{
+    static std::atomic<int> counter{0};
+    const QString file = databaseFile.isEmpty() ? rootPath(QStringLiteral("registry.db")) : databaseFile;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    d->connection = QStringLiteral("lns-registry-%1").arg(counter.fetch_add(1));
+    d->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d->connection);
+    d->db.setDatabaseName(file);
+    d->db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    if (!d->db.open()) {
+        m_lastError = d->db.lastError().text();
+        return;
+    }
+    QSqlQuery q(d->db);
+    q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    const bool ok =
+        q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS keys (id INTEGER PRIMARY KEY, hive INTEGER NOT NULL, "
+                              "parent INTEGER NOT NULL, name TEXT NOT NULL, lname TEXT NOT NULL, "
+                              "UNIQUE (hive, parent, lname))"))
+        && q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS vals (key INTEGER NOT NULL, name TEXT NOT NULL, "
+                                 "lname TEXT NOT NULL, type INTEGER NOT NULL, data BLOB NOT NULL, "
+                                 "PRIMARY KEY (key, lname))"));
+    if (!ok) {
+        m_lastError = q.lastError().text();
+        return;
+    }
+    d->open = true;
+}
+
+Registry::~Registry()
+{
+    d->db.close();
+    d->db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(d->connection);
+    delete d;
+}
+
+bool Registry::isOpen() const { return d->open; }
+
+void Registry::setWritesDenied(bool denied) { g_denied = denied; }
+
+bool Registry::writesDenied()
+{
+    return g_denied || qEnvironmentVariable("LNS_REGISTRY_DENY_WRITES") == QLatin1String("1");
+}
+
+bool Registry::splitHivePath(const QString& full, Hive* hive, QString* path)
+{
+    const int slash = full.indexOf(QLatin1Char('\\'));
+    const QString head = (slash < 0 ? full : full.left(slash)).toUpper();
+    if (head == QLatin1String("HKLM") || head == QLatin1String("HKEY_LOCAL_MACHINE"))
+        *hive = Hive::LocalMachine;
+    else if (head == QLatin1String("HKCU") || head == QLatin1String("HKEY_CURRENT_USER"))
+        *hive = Hive::CurrentUser;
+    else
+        return false;
+    *path = slash < 0 ? QString() : full.mid(slash + 1);
+    return true;
+}
+
+bool Registry::keyExists(Hive hive, const QString& path) const
+{
+    return d->open && (levels(path).isEmpty() || d->find(hive, path) != 0);
+}
+
+bool Registry::createKey(Hive hive, const QString& path)
+{
+    if (!d->open)
+        return false;
+    if (keyExists(hive, path))
+        return true;
+    if (writesDenied()) {
+        m_lastError = QStringLiteral("Access denied");
+        return false;
+    }
+    if (!d->db.transaction()) {
+        m_lastError = d->db.lastError().text();
+        return false;
+    }
+    qint64 parent = 0;
+    for (const QString& name : levels(path)) {
+        QSqlQuery q(d->db);
+        q.prepare(QStringLiteral("SELECT id FROM keys WHERE hive = ? AND parent = ? AND lname = ?"));
+        q.addBindValue(hiveId(hive));
+        q.addBindValue(parent);
+        q.addBindValue(name.toLower());
+        if (q.exec() && q.next()) {
+            parent = q.value(0).toLongLong();
+            continue;
+        }
+        QSqlQuery ins(d->db);
+        ins.prepare(QStringLiteral("INSERT INTO keys (hive, parent, name, lname) VALUES (?, ?, ?, ?)"));
+        ins.addBindValue(hiveId(hive));
+        ins.addBindValue(parent);
+        ins.addBindValue(name);
+        ins.addBindValue(name.toLower());
+        if (!ins.exec()) {
+            m_lastError = ins.lastError().text();
+            d->db.rollback();
+            return false;
+        }
+        parent = ins.lastInsertId().toLongLong();
+    }
+    if (!d->db.commit()) {
+        m_lastError = d->db.lastError().text();
+        d->db.rollback();
+        return false;
+    }
+    return true;
+}
+
+QStringList Registry::subKeys(Hive hive, const QString& path) const
+{
+    QStringList names;
+    if (!d->open)
+        return names;
+    const qint64 id = levels(path).isEmpty() ? 0 : d->find(hive, path);
+    if (id == 0 && !levels(path).isEmpty())
+        return names;
+    QSqlQuery q(d->db);
+    q.prepare(QStringLiteral("SELECT name FROM keys WHERE hive = ? AND parent = ? ORDER BY lname"));
+    q.addBindValue(hiveId(hive));
+    q.addBindValue(id);
+    if (q.exec())
+        while (q.next())
+            names << q.value(0).toString();
+    return names;
+}
+
+std::optional<QString> Registry::subKeyAt(Hive hive, const QString& path, int index) const
+{
+    const QStringList names = subKeys(hive, path);
+    if (index < 0 || index >= names.size())
+        return std::nullopt;
+    return names[index];
+}
+
+bool Registry::deleteKey(Hive hive, const QString& path)
+{
+    if (!d->open || levels(path).isEmpty())
+        return false;
+    if (writesDenied()) {
+        m_lastError = QStringLiteral("Access denied");
+        return false;
+    }
+    if (!d->db.transaction())
+        return false;
+    const qint64 id = d->find(hive, path);
+    if (id == 0) {
+        d->db.rollback();
+        m_lastError = QStringLiteral("The key does not exist");
+        return false;
+    }
+    QSqlQuery children(d->db);
+    children.prepare(QStringLiteral("SELECT 1 FROM keys WHERE parent = ? LIMIT 1"));
+    children.addBindValue(id);
+    if (!children.exec() || children.next()) {
+        d->db.rollback();
+        m_lastError = QStringLiteral("The key has sub-keys");
+        return false;
+    }
+    QSqlQuery delVals(d->db), delKey(d->db);
+    delVals.prepare(QStringLiteral("DELETE FROM vals WHERE key = ?"));
+    delVals.addBindValue(id);
+    delKey.prepare(QStringLiteral("DELETE FROM keys WHERE id = ?"));
+    delKey.addBindValue(id);
+    if (!delVals.exec() || !delKey.exec() || !d->db.commit()) {
+        m_lastError = d->db.lastError().text();
+        d->db.rollback();
+        return false;
+    }
+    return true;
+}
+
+bool Registry::deleteTree(Hive hive, const QString& path)
+{
+    if (levels(path).isEmpty())
+        return false;
+    if (deleteKey(hive, path))
+        return true;
+    if (!keyExists(hive, path))
+        return false;
+    while (const auto child = subKeyAt(hive, path, 0)) {
+        if (!deleteTree(hive, path + QLatin1Char('\\') + *child))
+            break;
+    }
+    return deleteKey(hive, path);
+}
+
+std::optional<RegValue> Registry::value(Hive hive, const QString& path, const QString& name) const
+{
+    if (!d->open)
+        return std::nullopt;
+    const qint64 id = d->find(hive, path);
+    if (id == 0)
+        return std::nullopt;
+    QSqlQuery q(d->db);
+    q.prepare(QStringLiteral("SELECT type, data FROM vals WHERE key = ? AND lname = ?"));
+    q.addBindValue(id);
+    q.addBindValue(name.toLower());
+    if (!q.exec() || !q.next())
+        return std::nullopt;
+    return RegValue{RegType(q.value(0).toInt()), q.value(1).toByteArray()};
+}
+
+QStringList Registry::valueNames(Hive hive, const QString& path) const
+{
+    QStringList names;
+    const qint64 id = d->open ? d->find(hive, path) : 0;
+    if (id == 0)
+        return names;
+    QSqlQuery q(d->db);
+    q.prepare(QStringLiteral("SELECT name FROM vals WHERE key = ? ORDER BY lname"));
+    q.addBindValue(id);
+    if (q.exec())
+        while (q.next())
+            names << q.value(0).toString();
+    return names;
+}
+
+bool Registry::setValue(Hive hive, const QString& path, const QString& name, const RegValue& value)
+{
+    if (!d->open)
+        return false;
+    if (writesDenied()) {
+        m_lastError = QStringLiteral("Access denied");
+        return false;
+    }
+    const qint64 id = d->find(hive, path);
+    if (id == 0) {
+        m_lastError = QStringLiteral("The key does not exist");
+        return false;
+    }
+    QSqlQuery q(d->db);
+    // Keeps the spelling the value was created with, as the registry does.
+    q.prepare(QStringLiteral("INSERT INTO vals (key, name, lname, type, data) VALUES (?, ?, ?, ?, ?) "
+                             "ON CONFLICT (key, lname) DO UPDATE SET type = excluded.type, data = excluded.data"));
+    q.addBindValue(id);
+    q.addBindValue(name);
+    q.addBindValue(name.toLower());
+    q.addBindValue(int(value.type));
+    q.addBindValue(value.data.isNull() ? QByteArray("") : value.data);
+    if (!q.exec()) {
+        m_lastError = q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool Registry::deleteValue(Hive hive, const QString& path, const QString& name)
+{
+    if (!d->open)
+        return false;
+    if (writesDenied()) {
+        m_lastError = QStringLiteral("Access denied");
+        return false;
+    }
+    const qint64 id = d->find(hive, path);
+    QSqlQuery q(d->db);
+    q.prepare(QStringLiteral("DELETE FROM vals WHERE key = ? AND lname = ?"));
+    q.addBindValue(id);
+    q.addBindValue(name.toLower());
+    if (id == 0 || !q.exec() || q.numRowsAffected() == 0) {
+        m_lastError = QStringLiteral("The value does not exist");
+        return false;
+    }
+    return true;
+}
+
+} // namespace lns

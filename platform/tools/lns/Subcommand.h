@@ -1,0 +1,35 @@
+#pragma once
+// Subcommands of the lns tool register themselves: each file defines its
+// handlers and one static Subcommand object per name, so adding a command
+// touches no shared list.
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <functional>
+
+namespace lnstool {
+
+// Exit statuses of the tool.
+constexpr int Ok = 0;
+constexpr int Failed = 1;     // the request was sound but could not be carried out
+constexpr int BadInput = 2;   // unknown names, missing or malformed arguments
+
+using Handler = std::function<int(const QStringList& args)>;
+
+struct Subcommand {
+    Subcommand(const char* name, const char* usage, Handler run);
+};
+
+// Steps that "lns setup" runs after it has created the root's folders and
+// written "LonWorks Path", in registration order of their files.
+struct SetupStep {
+    SetupStep(const char* name, std::function<bool(const QString& root, QString* error)> run);
+};
+
+QTextStream& out();
+QTextStream& err();
+
+// A one-line message on stderr, and the status to return.
+int fail(const QString& message, int status = Failed);
+
+} // namespace lnstool
