@@ -54,6 +54,41 @@ int hiveId(Hive h) { return h == Hive::LocalMachine ? 1 : 2; }
 
 } // namespace
 
+// A write transaction that takes the write lock at its start, so two
+// processes never both read and then fail to upgrade (SQLite's BEGIN would).
+class WriteTransaction {
+public:
+    explicit WriteTransaction(QSqlDatabase& db) : m_db(db)
+    {
+        QSqlQuery q(m_db);
+        m_open = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        if (!m_open)
+            m_error = q.lastError().text();
+    }
+    ~WriteTransaction()
+    {
+        if (m_open)
+            QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+    }
+    bool isOpen() const { return m_open; }
+    bool commit()
+    {
+        QSqlQuery q(m_db);
+        if (!q.exec(QStringLiteral("COMMIT"))) {
+            m_error = q.lastError().text();
+            return false;
+        }
+        m_open = false;
+        return true;
+    }
+    QString error() const { return m_error; }
+
+private:
+    QSqlDatabase& m_db;
+    bool m_open = false;
+    QString m_error;
+};
+
 struct Registry::Private {
     QString connection;
     QSqlDatabase db;
@@ -153,8 +188,9 @@ bool Registry::createKey(Hive hive, const QString& path)
         m_lastError = QStringLiteral("Access denied");
         return false;
     }
-    if (!d->db.transaction()) {
-        m_lastError = d->db.lastError().text();
+    WriteTransaction tx(d->db);
+    if (!tx.isOpen()) {
+        m_lastError = tx.error();
         return false;
     }
     qint64 parent = 0;
@@ -176,14 +212,12 @@ bool Registry::createKey(Hive hive, const QString& path)
         ins.addBindValue(name.toLower());
         if (!ins.exec()) {
             m_lastError = ins.lastError().text();
-            d->db.rollback();
             return false;
         }
         parent = ins.lastInsertId().toLongLong();
     }
-    if (!d->db.commit()) {
-        m_lastError = d->db.lastError().text();
-        d->db.rollback();
+    if (!tx.commit()) {
+        m_lastError = tx.error();
         return false;
     }
     return true;
@@ -223,11 +257,13 @@ bool Registry::deleteKey(Hive hive, const QString& path)
         m_lastError = QStringLiteral("Access denied");
         return false;
     }
-    if (!d->db.transaction())
+    WriteTransaction tx(d->db);
+    if (!tx.isOpen()) {
+        m_lastError = tx.error();
         return false;
+    }
     const qint64 id = d->find(hive, path);
     if (id == 0) {
-        d->db.rollback();
         m_lastError = QStringLiteral("The key does not exist");
         return false;
     }
@@ -235,7 +271,6 @@ bool Registry::deleteKey(Hive hive, const QString& path)
     children.prepare(QStringLiteral("SELECT 1 FROM keys WHERE parent = ? LIMIT 1"));
     children.addBindValue(id);
     if (!children.exec() || children.next()) {
-        d->db.rollback();
         m_lastError = QStringLiteral("The key has sub-keys");
         return false;
     }
@@ -244,9 +279,8 @@ bool Registry::deleteKey(Hive hive, const QString& path)
     delVals.addBindValue(id);
     delKey.prepare(QStringLiteral("DELETE FROM keys WHERE id = ?"));
     delKey.addBindValue(id);
-    if (!delVals.exec() || !delKey.exec() || !d->db.commit()) {
-        m_lastError = d->db.lastError().text();
-        d->db.rollback();
+    if (!delVals.exec() || !delKey.exec() || !tx.commit()) {
+        m_lastError = tx.error().isEmpty() ? d->db.lastError().text() : tx.error();
         return false;
     }
     return true;
