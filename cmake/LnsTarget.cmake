@@ -4,7 +4,7 @@ function(lns_target_defaults target)
     if(LNS_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
-    target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
+    target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
 endfunction()
 
 # Adds every subfolder of the current folder that has a CMakeLists.txt.
