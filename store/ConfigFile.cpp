@@ -1,0 +1,99 @@
+#include "store/ConfigFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace pelmark {
+
+namespace {
+constexpr char Codepage[] = "windows-1252";
+}
+
+std::optional<QByteArray> encodeConfigFile(QStringView text)
+{
+    QStringEncoder encoder(Codepage);
+    if (!encoder.isValid())
+        return std::nullopt;
+    QByteArray bytes;
+    bytes.reserve(text.size() + 4);
+    bytes += '"';
+    bytes += encoder.encode(text);
+    bytes += "\"\r\n";
+    if (encoder.hasError())
+        return std::nullopt;
+    return bytes;
+}
+
+bool writeConfigFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // Without a commit the temporary file is dropped and the old file stays.
+    if (file.write(bytes) != bytes.size())
+        return false;
+    return file.commit();
+}
+
+QString joinFileItems(QStringView content)
+{
+    QString joined;
+    joined.reserve(content.size());
+    const qsizetype n = content.size();
+    auto consumeLineBreak = [&](qsizetype pos) {
+        if (pos < n && content[pos] == u'\r')
+            ++pos;
+        if (pos < n && content[pos] == u'\n')
+            ++pos;
+        return pos;
+    };
+    qsizetype pos = 0;
+    while (pos < n) {
+        while (pos < n && content[pos] == u' ')
+            ++pos;
+        if (pos >= n)
+            break;
+        if (content[pos] == u'"') {
+            const qsizetype start = pos + 1;
+            qsizetype close = content.indexOf(u'"', start);
+            if (close < 0)
+                close = n;
+            joined += content.sliced(start, close - start);
+            pos = close + 1;
+            if (pos < n && content[pos] == u',')
+                ++pos;
+            else
+                pos = consumeLineBreak(pos);
+        } else {
+            qsizetype end = pos;
+            while (end < n && content[end] != u',' && content[end] != u'\r' && content[end] != u'\n')
+                ++end;
+            joined += content.sliced(pos, end - pos);
+            pos = (end < n && content[end] == u',') ? end + 1 : consumeLineBreak(end);
+        }
+    }
+    return joined;
+}
+
+std::optional<QString> readConfigFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // Read one byte beyond the limit, so a file that grew after its size was
+    // looked at is refused as well.
+    const QByteArray bytes = file.read(MaxConfigFileSize + 1);
+    if (bytes.size() > MaxConfigFileSize || file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    QStringDecoder decoder(Codepage);
+    if (!decoder.isValid())
+        return std::nullopt;
+    const QString content = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return joinFileItems(content);
+}
+
+} // namespace pelmark

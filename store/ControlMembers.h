@@ -1,0 +1,63 @@
+#pragma once
+// Late-bound access to the editors registered with the store. The store knows
+// the editors only by the names of their members: the properties UCPT_Name,
+// UCPT_Format, UCPT_Descriptor and Text, and the invokable Modify_byExtern.
+#include <QObject>
+#include <QString>
+#include <optional>
+
+namespace pelmark {
+
+namespace member {
+inline constexpr char Name[] = "UCPT_Name";
+inline constexpr char Format[] = "UCPT_Format";
+inline constexpr char Descriptor[] = "UCPT_Descriptor";
+inline constexpr char Text[] = "Text";
+inline constexpr char ModifyByExtern[] = "Modify_byExtern";
+} // namespace member
+
+// The value of a property (declared or dynamic) as text; nothing when the
+// control is gone, lacks the property or its value has no text form.
+std::optional<QString> readMember(const QObject* control, const char* name);
+
+// The four members the store reads from a control, in the order it reads them.
+struct ContractValues {
+    QString name;
+    QString format;
+    QString descriptor;
+    QString text;
+};
+
+// Reads UCPT_Name, UCPT_Format, UCPT_Descriptor and Text in this order; stops at
+// the first member that cannot be read. `onRead`, when given, sees each member
+// as it is read (the trace boxes of a registration).
+template <typename OnRead>
+std::optional<ContractValues> readContract(const QObject* control, OnRead onRead)
+{
+    ContractValues v;
+    const std::pair<const char*, QString*> members[] = {
+        {member::Name, &v.name}, {member::Format, &v.format},
+        {member::Descriptor, &v.descriptor}, {member::Text, &v.text}};
+    for (const auto& [name, target] : members) {
+        const auto value = readMember(control, name);
+        if (!value)
+            return std::nullopt;
+        *target = *value;
+        onRead(name, *value);
+    }
+    return v;
+}
+
+inline std::optional<ContractValues> readContract(const QObject* control)
+{
+    return readContract(control, [](const char*, const QString&) {});
+}
+
+// Whether the control offers Modify_byExtern taking one text and answering bool.
+bool offersModifyByExtern(const QObject* control);
+
+// Calls Modify_byExtern(value) on the control. The answer is the control's
+// own (false: it did not take the value); nothing when it offers no such member.
+std::optional<bool> modifyByExtern(QObject* control, const QString& value);
+
+} // namespace pelmark

@@ -1,0 +1,89 @@
+#include "store/XPrinter.h"
+
+#include "common/FileDialog.h"
+#include "common/MessageBox.h"
+#include "common/Twips.h"
+#include "store/ControlMembers.h"
+#include "store/StoreMessages.h"
+
+namespace pelmark {
+
+namespace {
+
+// The control shows as a small fixed square on its form.
+constexpr int SizeTwips = 480;
+
+// Trace words stored by forms: the English ones, the German ones, and numbers.
+bool traceWord(const QVariant& stored)
+{
+    if (stored.typeId() == QMetaType::Bool)
+        return stored.toBool();
+    const QString word = stored.toString().trimmed();
+    if (word.compare(u"true", Qt::CaseInsensitive) == 0 || word.compare(u"wahr", Qt::CaseInsensitive) == 0)
+        return true;
+    bool isNumber = false;
+    const int number = word.toInt(&isNumber);
+    return isNumber && number != 0;
+}
+
+} // namespace
+
+XPrinter::XPrinter(QWidget* parent) : QWidget(parent)
+{
+    const int side = lns::twipsToPixels(SizeTwips);
+    setFixedSize(side, side);
+}
+
+void XPrinter::trace(const QString& text) const
+{
+    if (m_trace)
+        lns::showMessage(text);
+}
+
+bool XPrinter::Register(QObject* UCTP_object, bool bRegisterOnlyFormat)
+{
+    const auto values = readContract(UCTP_object, [this](const char* name, const QString& value) {
+        trace(text::traceMember(name, value));
+    });
+    if (values) {
+        m_byFormat = bRegisterOnlyFormat;
+        const QString& key = m_byFormat ? values->format : values->name;
+        if (m_registry.add(key, QPointer<QObject>(UCTP_object))) {
+            trace(text::traceRegister(m_byFormat, true, m_registry.size()));
+            return true;
+        }
+    }
+    trace(text::traceRegister(m_byFormat, false, m_registry.size()));
+    return false;
+}
+
+bool XPrinter::Deregister(QObject* UCTP_object)
+{
+    const auto values = readContract(UCTP_object);
+    const bool removed = values && m_registry.remove(m_byFormat ? values->format : values->name);
+    trace(text::traceDeregister(removed, m_registry.size()));
+    return removed;
+}
+
+void XPrinter::initProperties() { m_trace = false; }
+
+void XPrinter::readProperties(const lns::PropertyBag& bag) { m_trace = traceWord(bag.read(QStringLiteral("Trace"), false)); }
+
+void XPrinter::writeProperties(lns::PropertyBag& bag) const
+{
+    if (m_trace)  // the bag keeps only what differs from the default (off)
+        bag.write(QStringLiteral("Trace"), true);
+}
+
+void XPrinter::askHostForDevice()
+{
+    QString device;
+    QString initDir;
+    Q_EMIT SetDevice(device, initDir);
+    m_device = device;
+    m_initDir = initDir;
+}
+
+QString XPrinter::dialogFolder() const { return m_initDir.isEmpty() ? lns::documentsFolder() : m_initDir; }
+
+} // namespace pelmark
