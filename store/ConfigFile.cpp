@@ -28,8 +28,10 @@ std::optional<QByteArray> encodeConfigFile(QStringView text)
 
 bool writeConfigFile(const QString& path, const QByteArray& bytes)
 {
+    // Unbuffered, so a short write (a full disk, a size limit) shows in the
+    // count write() returns: QSaveFile's commit does not see a failed flush.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     // Without a commit the temporary file is dropped and the old file stays.
     if (file.write(bytes) != bytes.size())

@@ -28,7 +28,9 @@ std::optional<QMetaMethod> modifyMethod(const QObject* control)
         const QMetaMethod m = meta->method(i);
         if (m.name() != member::ModifyByExtern || m.parameterCount() != 1)
             continue;
-        if (m.parameterMetaType(0).id() == QMetaType::QString && m.returnMetaType().id() == QMetaType::Bool)
+        const bool takesText =
+            m.parameterMetaType(0).id() == QMetaType::QString || m.parameterTypeName(0) == "QString&";
+        if (takesText && m.returnMetaType().id() == QMetaType::Bool)
             return m;
     }
     return std::nullopt;
