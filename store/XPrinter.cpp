@@ -84,6 +84,18 @@ void XPrinter::askHostForDevice()
     m_initDir = initDir;
 }
 
-QString XPrinter::dialogFolder() const { return m_initDir.isEmpty() ? lns::documentsFolder() : m_initDir; }
+// The open and save dialogs: the configuration file filters with "*.cfg"
+// chosen, opening in the host's folder (the documents folder when it names none).
+lns::FileDialogRequest XPrinter::fileRequest(lns::FileDialogRequest::Mode mode, int flags) const
+{
+    lns::FileDialogRequest request;
+    request.mode = mode;
+    request.filter = text::FileFilter.toString();
+    request.filterIndex = 1;
+    request.defaultExt = QStringLiteral("cfg");
+    request.initialFolder = m_initDir.isEmpty() ? lns::documentsFolder() : m_initDir;
+    request.flags = flags;
+    return request;
+}
 
 } // namespace pelmark

@@ -3,6 +3,7 @@
 // it; Save_Click writes their values to a configuration file, Load_Click reads
 // such a file back into them after checking the device identification. The
 // store reaches the editors only by member name (ControlMembers.h).
+#include "common/FileDialog.h"
 #include "common/PropertyBag.h"
 #include "store/ConfigText.h"
 #include "store/KeyedList.h"
@@ -15,6 +16,13 @@ namespace pelmark {
 
 class XPrinter : public QWidget, public lns::PersistentControl {
     Q_OBJECT
+    Q_CLASSINFO("ProgID", "Pelmark.XPrinter")
+    // Help texts of the members, for hosts that list them.
+    Q_CLASSINFO("Trace", "Schaltet den Trace-Mode an/aus")
+    Q_CLASSINFO("Register", "Ermöglicht UCPT-Controls die Registrierung an diesem Control")
+    Q_CLASSINFO("Deregister", "Ermöglicht UCPT-Controls die Deregistrierung von diesem Control")
+    Q_CLASSINFO("Load_Click", "Registrierte UCPT's aus einem File einlesen.")
+    Q_CLASSINFO("Save_Click", "Registrierte UCPT's in ein File schreiben.")
     Q_PROPERTY(bool Trace READ Trace WRITE setTrace)
 
 public:
@@ -53,7 +61,7 @@ private:
     using Registry = KeyedList<QPointer<QObject>>;
 
     void askHostForDevice();
-    QString dialogFolder() const;
+    lns::FileDialogRequest fileRequest(lns::FileDialogRequest::Mode mode, int flags) const;
     std::optional<QString> BuildText() const;
     void ApplyValues(const UcptEntries& entries);
     void trace(const QString& text) const;

@@ -14,14 +14,8 @@ void XPrinter::Load_Click()
     if (m_device.isEmpty())
         lns::showMessage(text::LoadNoDevice.toString());  // the identification check below refuses the file
 
-    lns::FileDialogRequest request;
-    request.mode = lns::FileDialogRequest::Mode::Open;
-    request.filter = text::FileFilter.toString();
-    request.filterIndex = 1;
-    request.defaultExt = QStringLiteral("cfg");
-    request.initialFolder = dialogFolder();
-    request.flags = lns::FileDialogFlags::FileMustExist;
-    const auto path = lns::askForFile(request);
+    const auto path =
+        lns::askForFile(fileRequest(lns::FileDialogRequest::Mode::Open, lns::FileDialogFlags::FileMustExist));
     if (!path)
         return;
 

@@ -54,14 +54,9 @@ void XPrinter::Save_Click()
         return;
     }
 
-    lns::FileDialogRequest request;
-    request.mode = lns::FileDialogRequest::Mode::SaveAs;
-    request.filter = text::FileFilter.toString();
-    request.filterIndex = 1;
-    request.defaultExt = QStringLiteral("cfg");
-    request.initialFolder = dialogFolder();
-    request.flags = lns::FileDialogFlags::OverwritePrompt | lns::FileDialogFlags::PathMustExist;
-    const auto path = lns::askForFile(request);
+    const auto path = lns::askForFile(fileRequest(lns::FileDialogRequest::Mode::SaveAs,
+                                                  lns::FileDialogFlags::OverwritePrompt
+                                                      | lns::FileDialogFlags::PathMustExist));
     if (!path)
         return;
     if (path->right(4).compare(u".rtf", Qt::CaseInsensitive) == 0) {

@@ -1,5 +1,6 @@
 #include "StoreFixture.h"
 
+#include <QMetaClassInfo>
 #include <QVariant>
 
 using namespace storetest;
@@ -169,6 +170,8 @@ TEST_F(Registration, MembersReachableByName)
     EXPECT_GE(printer.metaObject()->indexOfMethod("Save_Click()"), 0);
     EXPECT_GE(printer.metaObject()->indexOfMethod("Load_Click()"), 0);
     EXPECT_GE(printer.metaObject()->indexOfSignal("SetDevice(QString&,QString&)"), 0);
+    const QMetaObject* meta = printer.metaObject();
+    EXPECT_STREQ(meta->classInfo(meta->indexOfClassInfo("ProgID")).value(), "Pelmark.XPrinter");
 }
 
 TEST_F(Registration, TheControlKeepsItsSmallFixedSize)
