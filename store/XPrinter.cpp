@@ -13,7 +13,8 @@ namespace {
 // The control shows as a small fixed square on its form.
 constexpr int SizeTwips = 480;
 
-// Trace words stored by forms: the English ones, the German ones, and numbers.
+// Trace words stored by forms: "True" or "Wahr" (any case) or a non-zero
+// number is on; anything else, such as the "Falsch" the forms store, is off.
 bool traceWord(const QVariant& stored)
 {
     if (stored.typeId() == QMetaType::Bool)
