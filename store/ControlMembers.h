@@ -2,6 +2,8 @@
 // Late-bound access to the editors registered with the store. The store knows
 // the editors only by the names of their members: the properties UCPT_Name,
 // UCPT_Format, UCPT_Descriptor and Text, and the invokable Modify_byExtern.
+#include "common/LateBinding.h"
+
 #include <QObject>
 #include <QString>
 #include <optional>
@@ -16,9 +18,10 @@ inline constexpr char Text[] = "Text";
 inline constexpr char ModifyByExtern[] = "Modify_byExtern";
 } // namespace member
 
-// The value of a property (declared or dynamic) as text; nothing when the
-// control is gone, lacks the property or its value has no text form.
-std::optional<QString> readMember(const QObject* control, const char* name);
+inline std::optional<QString> readMember(const QObject* control, const char* name)
+{
+    return lns::textMember(control, name);
+}
 
 // The four members the store reads from a control, in the order it reads them.
 struct ContractValues {
@@ -53,11 +56,7 @@ inline std::optional<ContractValues> readContract(const QObject* control)
     return readContract(control, [](const char*, const QString&) {});
 }
 
-// Whether the control offers Modify_byExtern taking one text and answering bool.
-bool offersModifyByExtern(const QObject* control);
-
-// Calls Modify_byExtern(value) on the control. The answer is the control's
-// own (false: it did not take the value); nothing when it offers no such member.
-std::optional<bool> modifyByExtern(QObject* control, const QString& value);
+using lns::modifyByExtern;
+using lns::offersModifyByExtern;
 
 } // namespace pelmark

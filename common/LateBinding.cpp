@@ -1,11 +1,22 @@
-#include "store/ControlMembers.h"
+#include "common/LateBinding.h"
 
 #include <QMetaMethod>
+#include <QMetaProperty>
 #include <QMetaType>
 
-namespace pelmark {
+namespace lns {
 
-std::optional<QString> readMember(const QObject* control, const char* name)
+bool hasMember(const QObject* control, const char* name)
+{
+    return control && (control->metaObject()->indexOfProperty(name) >= 0 || control->property(name).isValid());
+}
+
+QVariant member(const QObject* control, const char* name)
+{
+    return control ? control->property(name) : QVariant();
+}
+
+std::optional<QString> textMember(const QObject* control, const char* name)
 {
     if (!control)
         return std::nullopt;
@@ -15,10 +26,19 @@ std::optional<QString> readMember(const QObject* control, const char* name)
     return value.toString();
 }
 
+bool setMember(QObject* control, const char* name, const QVariant& value)
+{
+    if (!control)
+        return false;
+    const int index = control->metaObject()->indexOfProperty(name);
+    if (index < 0)
+        return false;
+    return control->metaObject()->property(index).write(control, value);
+}
+
 namespace {
 
-// Finds Modify_byExtern with one text parameter (by value or by reference) and
-// a bool result.
+// Modify_byExtern with one text parameter (by value or by reference) and a bool result.
 std::optional<QMetaMethod> modifyMethod(const QObject* control)
 {
     if (!control)
@@ -26,7 +46,7 @@ std::optional<QMetaMethod> modifyMethod(const QObject* control)
     const QMetaObject* meta = control->metaObject();
     for (int i = 0; i < meta->methodCount(); ++i) {
         const QMetaMethod m = meta->method(i);
-        if (m.name() != member::ModifyByExtern || m.parameterCount() != 1)
+        if (m.name() != "Modify_byExtern" || m.parameterCount() != 1)
             continue;
         const bool takesText =
             m.parameterMetaType(0).id() == QMetaType::QString || m.parameterTypeName(0) == "QString&";
@@ -52,4 +72,4 @@ std::optional<bool> modifyByExtern(QObject* control, const QString& value)
     return accepted;
 }
 
-} // namespace pelmark
+} // namespace lns

@@ -1,0 +1,25 @@
+#pragma once
+// Controls are reached by member name, as the original reached them through
+// late binding: Qt properties (declared or dynamic) and invokable methods.
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace lns {
+
+bool hasMember(const QObject* control, const char* name);
+QVariant member(const QObject* control, const char* name);
+// The member's value as text; nothing when the control is gone, lacks the
+// member or its value has no text form.
+std::optional<QString> textMember(const QObject* control, const char* name);
+// Writes a declared property; false when the control has none or refused it.
+bool setMember(QObject* control, const char* name, const QVariant& value);
+
+// Whether the control offers Modify_byExtern taking one text and answering bool.
+bool offersModifyByExtern(const QObject* control);
+// Calls Modify_byExtern(value). The answer is the control's own (false: it did
+// not take the value); nothing when it offers no such member.
+std::optional<bool> modifyByExtern(QObject* control, const QString& value);
+
+} // namespace lns
