@@ -1,0 +1,106 @@
+#include "platform/controls/EchLog.h"
+
+#include "common/FileDialog.h"
+#include "common/MessageBox.h"
+
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace lns {
+
+EchLog::EchLog(QWidget* parent)
+    : QWidget(parent), m_view(new QPlainTextEdit(this))
+{
+    m_view->setReadOnly(true);
+    m_view->setUndoRedoEnabled(false);
+    m_view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_view->setObjectName(QStringLiteral("lines"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+}
+
+void EchLog::append(LineKind kind, const QString& text)
+{
+    QString clean = text;
+    clean.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    (kind == LineKind::Error ? m_lastError : m_lastCommand) = text;
+    for (const QString& part : clean.split(QLatin1Char('\n'))) {
+        m_lines.append({kind, part});
+        // Inserted as plain text: a logged value is never read as markup.
+        QTextCharFormat format;
+        if (kind == LineKind::Error)
+            format.setForeground(Qt::red);
+        QTextCursor cursor(m_view->document());
+        cursor.movePosition(QTextCursor::End);
+        if (!m_view->document()->isEmpty())
+            cursor.insertBlock();
+        cursor.insertText(part, format);
+        Q_EMIT lineAdded(part);
+    }
+    m_view->moveCursor(QTextCursor::End);
+    m_view->ensureCursorVisible();
+}
+
+QStringList EchLog::texts() const
+{
+    QStringList result;
+    for (const Line& l : m_lines)
+        result << l.text;
+    return result;
+}
+
+void EchLog::Clear()
+{
+    m_lines.clear();
+    m_view->clear();
+}
+
+bool EchLog::SaveLog()
+{
+    if (m_fileName.isEmpty())
+        return SaveAsLog();
+    return saveTo(m_fileName);
+}
+
+bool EchLog::SaveAsLog()
+{
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::SaveAs;
+    request.title = QStringLiteral("Save Log As");
+    request.filter = QStringLiteral("Log Files (*.log)|*.log|Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
+    request.defaultExt = QStringLiteral("log");
+    request.initialFolder = documentsFolder();
+    request.fileName = m_fileName;
+    request.flags = FileDialogFlags::OverwritePrompt | FileDialogFlags::PathMustExist | FileDialogFlags::HideReadOnly;
+    const auto path = askForFile(request);
+    if (!path || path->isEmpty())
+        return false;
+    if (!saveTo(*path))
+        return false;
+    m_fileName = *path;
+    return true;
+}
+
+bool EchLog::saveTo(const QString& path)
+{
+    // A complete new file or the old one untouched.
+    QSaveFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Text);
+    if (ok) {
+        QByteArray data;
+        for (const Line& l : std::as_const(m_lines))
+            data += l.text.toUtf8() + '\n';
+        ok = file.write(data) == data.size() && file.commit();
+    }
+    if (!ok) {
+        showMessage(QStringLiteral("The log could not be saved to %1: %2").arg(path, file.errorString()),
+                    Buttons::Ok, Icon::Critical);
+        return false;
+    }
+    return true;
+}
+
+} // namespace lns

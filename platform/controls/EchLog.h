@@ -1,0 +1,60 @@
+#pragma once
+// The device window's log: a read-only list of lines. Setting LogCommand or
+// LogError appends one line (errors show in red); Clear empties it; SaveLog and
+// SaveAsLog write it to a text file, atomically.
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QPlainTextEdit;
+
+namespace lns {
+
+class EchLog : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString LogCommand READ lastCommand WRITE setLogCommand)
+    Q_PROPERTY(QString LogError READ lastError WRITE setLogError)
+    Q_PROPERTY(QString FileName READ fileName WRITE setFileName)
+
+public:
+    enum class LineKind { Command, Error };
+    struct Line {
+        LineKind kind;
+        QString text;
+    };
+
+    explicit EchLog(QWidget* parent = nullptr);
+
+    void setLogCommand(const QString& text) { append(LineKind::Command, text); }
+    void setLogError(const QString& text) { append(LineKind::Error, text); }
+    QString lastCommand() const { return m_lastCommand; }
+    QString lastError() const { return m_lastError; }
+
+    // The file SaveLog writes to; set by a successful SaveAsLog.
+    QString fileName() const { return m_fileName; }
+    void setFileName(const QString& path) { m_fileName = path; }
+
+    Q_INVOKABLE void Clear();
+    // Saves to FileName, or asks for a file first when there is none. True
+    // when the log was written; a failed write is reported in a message box.
+    Q_INVOKABLE bool SaveLog();
+    // Asks for a file (the file-dialog seam) and saves there; false when the
+    // user cancelled or the write failed.
+    Q_INVOKABLE bool SaveAsLog();
+
+    const QList<Line>& lines() const { return m_lines; }
+    QStringList texts() const;
+
+Q_SIGNALS:
+    void lineAdded(const QString& text);
+
+private:
+    void append(LineKind kind, const QString& text);
+    bool saveTo(const QString& path);
+
+    QPlainTextEdit* m_view;
+    QList<Line> m_lines;
+    QString m_lastCommand, m_lastError, m_fileName;
+};
+
+} // namespace lns
