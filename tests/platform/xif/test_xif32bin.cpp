@@ -1,0 +1,159 @@
+// XIF32BIN over fixture files: what it writes is what template import reads.
+#include "platform/objectserver/XfbFile.h"
+#include "support/TempRoot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace lns;
+
+namespace {
+
+QString fixture(const char* name)
+{
+    return QStringLiteral(XIF_FIXTURES "/") + QString::fromLatin1(name);
+}
+
+struct Run {
+    int status = -1;
+    QString errors;
+};
+
+// Started from an argument list, as the framework starts it: no shell.
+Run convert(const QString& xif, const QString& xfb, const QString& program = lnstest::builtProgram(QStringLiteral("XIF32BIN")))
+{
+    QProcess p;
+    p.start(program, {xif, xfb});
+    Run run;
+    if (!p.waitForFinished(60000))
+        return run;
+    run.errors = QString::fromLocal8Bit(p.readAllStandardError());
+    run.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return run;
+}
+
+InterfaceDefinition readBack(const QString& xfb)
+{
+    InterfaceDefinition d;
+    QString error;
+    EXPECT_TRUE(XfbFile::read(xfb, &d, &error)) << error.toStdString();
+    return d;
+}
+
+TEST(Xif32Bin, WholeDeviceInterfaceIsCompiled)
+{
+    QTemporaryDir dir;
+    const QString xfb = dir.filePath(QStringLiteral("KT-Sorvik.XFB"));
+    const Run run = convert(fixture("KT-Sorvik.XIF"), xfb);
+    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.isEmpty());
+
+    const InterfaceDefinition d = readBack(xfb);
+    EXPECT_EQ(d.programId, QStringLiteral("9C4B7205140A0400"));
+    EXPECT_EQ(d.networkVariables.size(), 61);
+    EXPECT_EQ(d.configProperties.size(), 82);
+    ASSERT_EQ(d.lonMarkObjects.size(), 9);
+    EXPECT_EQ(d.lonMarkObjects[1].name, QStringLiteral("Temp[0]"));
+    const CpDefinition& hyst = d.configProperties[1];
+    EXPECT_EQ(hyst.owner.toText(), QStringLiteral("F:0"));
+    EXPECT_EQ(hyst.scope, 3);
+    EXPECT_EQ(hyst.typeIndex, 4);
+    EXPECT_EQ(hyst.value, QStringLiteral("+0.5"));
+    EXPECT_EQ(d.configProperties[2].owner.toText(), QStringLiteral("N:3"));
+    EXPECT_EQ(d.networkVariables[0].direction, NvDirection::Input);
+}
+
+TEST(Xif32Bin, ProgramIdOnLineFiveWhenLineFourIsBlank)
+{
+    QTemporaryDir dir;
+    const QString xfb = dir.filePath(QStringLiteral("blank-line-4.XFB"));
+    const Run run = convert(fixture("blank-line-4.xif"), xfb);
+    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+    const InterfaceDefinition d = readBack(xfb);
+    EXPECT_EQ(d.programId, QStringLiteral("9C4B7205140A0407"));
+    ASSERT_EQ(d.configProperties.size(), 1);
+    EXPECT_EQ(d.configProperties[0].value, QStringLiteral("say \"hello\""));
+    // The import finds it beside its .XIF.
+    QFile::copy(fixture("blank-line-4.xif"), dir.filePath(QStringLiteral("blank-line-4.xif")));
+    EXPECT_EQ(XfbFile::besideXif(dir.filePath(QStringLiteral("blank-line-4.xif"))), xfb);
+}
+
+TEST(Xif32Bin, PathsWithBlanksAndQuotesAreTakenAsGiven)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("My \"Devices\" & 'More' $HOME"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString xif = folder + QStringLiteral("/KT Sorvik \"v2\".XIF");
+    const QString xfb = folder + QStringLiteral("/KT Sorvik \"v2\".XFB");
+    ASSERT_TRUE(QFile::copy(fixture("KT-Sorvik.XIF"), xif));
+    const Run run = convert(xif, xfb);
+    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+    EXPECT_EQ(readBack(xfb).programId, QStringLiteral("9C4B7205140A0400"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
+}
+
+TEST(Xif32Bin, MalformedOrMissingInputWritesNothing)
+{
+    QTemporaryDir dir;
+    const QString bad = dir.filePath(QStringLiteral("bad.xif"));
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("File: bad.xif\nheader\nheader\n9C:4B:72:05:14:0A:04\nNV 0 nviRequest input\n");
+    f.close();
+    const QString xfb = dir.filePath(QStringLiteral("bad.XFB"));
+
+    for (const QString& input : {bad, dir.filePath(QStringLiteral("missing.xif"))}) {
+        const Run run = convert(input, xfb);
+        EXPECT_NE(run.status, 0) << input.toStdString();
+        EXPECT_TRUE(run.errors.contains(input)) << run.errors.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(xfb));
+    }
+}
+
+TEST(Xif32Bin, UnwritableOutputFailsAndKeepsNoPartialFile)
+{
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    for (const QString& xfb : {dir.filePath(QStringLiteral("no-folder/KT-Sorvik.XFB")),
+                               dir.filePath(QStringLiteral("file/KT-Sorvik.XFB"))}) {
+        const Run run = convert(fixture("KT-Sorvik.XIF"), xfb);
+        EXPECT_NE(run.status, 0) << xfb.toStdString();
+        EXPECT_FALSE(run.errors.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(xfb));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("file")});
+}
+
+TEST(Xif32Bin, WrongArgumentCountIsAUsageError)
+{
+    QProcess p;
+    p.start(lnstest::builtProgram(QStringLiteral("XIF32BIN")), {fixture("KT-Sorvik.XIF")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 2);
+    EXPECT_TRUE(p.readAllStandardError().contains("usage"));
+}
+
+TEST(Xif32Bin, SetupInstallsTheConverterInTheRootsBin)
+{
+    lnstest::TempRoot root;
+    QProcess setup;
+    setup.start(lnstest::builtProgram(QStringLiteral("lns")), {QStringLiteral("setup")});
+    ASSERT_TRUE(setup.waitForFinished(60000));
+    ASSERT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().constData();
+
+    const QString installed = root.file(QStringLiteral("bin/XIF32BIN"));
+    ASSERT_TRUE(QFileInfo(installed).isExecutable());
+    QTemporaryDir dir;
+    const QString xfb = dir.filePath(QStringLiteral("KT-Sorvik.XFB"));
+    const Run run = convert(fixture("KT-Sorvik.XIF"), xfb, installed);
+    EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(xfb));
+}
+
+} // namespace
