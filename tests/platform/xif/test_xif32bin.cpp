@@ -18,17 +18,17 @@ QString fixture(const char* name)
     return QStringLiteral(XIF_FIXTURES "/") + QString::fromLatin1(name);
 }
 
-struct Run {
+struct ConverterRun {
     int status = -1;
     QString errors;
 };
 
 // Started from an argument list, as the framework starts it: no shell.
-Run convert(const QString& xif, const QString& xfb, const QString& program = lnstest::builtProgram(QStringLiteral("XIF32BIN")))
+ConverterRun convert(const QString& xif, const QString& xfb, const QString& program = lnstest::builtProgram(QStringLiteral("XIF32BIN")))
 {
     QProcess p;
     p.start(program, {xif, xfb});
-    Run run;
+    ConverterRun run;
     if (!p.waitForFinished(60000))
         return run;
     run.errors = QString::fromLocal8Bit(p.readAllStandardError());
@@ -48,7 +48,7 @@ TEST(Xif32Bin, WholeDeviceInterfaceIsCompiled)
 {
     QTemporaryDir dir;
     const QString xfb = dir.filePath(QStringLiteral("KT-Sorvik.XFB"));
-    const Run run = convert(fixture("KT-Sorvik.XIF"), xfb);
+    const ConverterRun run = convert(fixture("KT-Sorvik.XIF"), xfb);
     ASSERT_EQ(run.status, 0) << run.errors.toStdString();
     EXPECT_TRUE(run.errors.isEmpty());
 
@@ -71,7 +71,7 @@ TEST(Xif32Bin, ProgramIdOnLineFiveWhenLineFourIsBlank)
 {
     QTemporaryDir dir;
     const QString xfb = dir.filePath(QStringLiteral("blank-line-4.XFB"));
-    const Run run = convert(fixture("blank-line-4.xif"), xfb);
+    const ConverterRun run = convert(fixture("blank-line-4.xif"), xfb);
     ASSERT_EQ(run.status, 0) << run.errors.toStdString();
     const InterfaceDefinition d = readBack(xfb);
     EXPECT_EQ(d.programId, QStringLiteral("9C4B7205140A0407"));
@@ -90,7 +90,7 @@ TEST(Xif32Bin, PathsWithBlanksAndQuotesAreTakenAsGiven)
     const QString xif = folder + QStringLiteral("/KT Sorvik \"v2\".XIF");
     const QString xfb = folder + QStringLiteral("/KT Sorvik \"v2\".XFB");
     ASSERT_TRUE(QFile::copy(fixture("KT-Sorvik.XIF"), xif));
-    const Run run = convert(xif, xfb);
+    const ConverterRun run = convert(xif, xfb);
     ASSERT_EQ(run.status, 0) << run.errors.toStdString();
     EXPECT_EQ(readBack(xfb).programId, QStringLiteral("9C4B7205140A0400"));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
@@ -107,7 +107,7 @@ TEST(Xif32Bin, MalformedOrMissingInputWritesNothing)
     const QString xfb = dir.filePath(QStringLiteral("bad.XFB"));
 
     for (const QString& input : {bad, dir.filePath(QStringLiteral("missing.xif"))}) {
-        const Run run = convert(input, xfb);
+        const ConverterRun run = convert(input, xfb);
         EXPECT_NE(run.status, 0) << input.toStdString();
         EXPECT_TRUE(run.errors.contains(input)) << run.errors.toStdString();
         EXPECT_FALSE(QFileInfo::exists(xfb));
@@ -122,7 +122,7 @@ TEST(Xif32Bin, UnwritableOutputFailsAndKeepsNoPartialFile)
     blocker.close();
     for (const QString& xfb : {dir.filePath(QStringLiteral("no-folder/KT-Sorvik.XFB")),
                                dir.filePath(QStringLiteral("file/KT-Sorvik.XFB"))}) {
-        const Run run = convert(fixture("KT-Sorvik.XIF"), xfb);
+        const ConverterRun run = convert(fixture("KT-Sorvik.XIF"), xfb);
         EXPECT_NE(run.status, 0) << xfb.toStdString();
         EXPECT_FALSE(run.errors.isEmpty());
         EXPECT_FALSE(QFileInfo::exists(xfb));
@@ -151,7 +151,7 @@ TEST(Xif32Bin, SetupInstallsTheConverterInTheRootsBin)
     ASSERT_TRUE(QFileInfo(installed).isExecutable());
     QTemporaryDir dir;
     const QString xfb = dir.filePath(QStringLiteral("KT-Sorvik.XFB"));
-    const Run run = convert(fixture("KT-Sorvik.XIF"), xfb, installed);
+    const ConverterRun run = convert(fixture("KT-Sorvik.XIF"), xfb, installed);
     EXPECT_EQ(run.status, 0) << run.errors.toStdString();
     EXPECT_TRUE(QFileInfo::exists(xfb));
 }
