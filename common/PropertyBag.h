@@ -16,6 +16,10 @@ public:
 
     QVariant read(const QString& name, const QVariant& defaultValue = {}) const;
     void write(const QString& name, const QVariant& value);
+    // Writes the value unless it equals the default: a bag omits such values
+    // (and drops one it held), and reading gives the default back.
+    void write(const QString& name, const QVariant& value, const QVariant& defaultValue);
+    void remove(const QString& name);
     bool contains(const QString& name) const;
     QStringList names() const;
 

@@ -1,0 +1,193 @@
+#include "controls/core/DecimalNumber.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace orvalis {
+
+DecimalNumber DecimalNumber::fromDigits(bool negative, QByteArray digits, int exponent)
+{
+    qsizetype lead = 0;
+    while (lead < digits.size() && digits[lead] == '0')
+        ++lead;
+    digits.remove(0, lead);
+    while (!digits.isEmpty() && digits.endsWith('0')) {
+        digits.chop(1);
+        ++exponent;
+    }
+    DecimalNumber n;
+    if (digits.isEmpty())
+        return n;
+    n.negative = negative;
+    n.digits = digits;
+    n.exponent = exponent;
+    return n;
+}
+
+DecimalNumber DecimalNumber::fromWhole(qint64 value)
+{
+    const bool negative = value < 0;
+    const quint64 magnitude = negative ? quint64(0) - quint64(value) : quint64(value);
+    return fromDigits(negative, QByteArray::number(magnitude), 0);
+}
+
+DecimalNumber DecimalNumber::fromFixed(Fixed value)
+{
+    DecimalNumber n = fromWhole(value.raw());
+    if (!n.isZero())
+        n.exponent -= 4;
+    return n;
+}
+
+std::optional<DecimalNumber> DecimalNumber::fromCText(QStringView text)
+{
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        negative = text[i++] == u'-';
+    QByteArray digits;
+    int exponent = 0;
+    bool any = false;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isDigit() && c.unicode() < 128) {
+            digits += char(c.unicode());
+            any = true;
+            if (point)
+                --exponent;
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!any)
+        return std::nullopt;
+    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+        bool ok = false;
+        const int e = text.mid(i + 1).toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+        exponent += e;
+        i = text.size();
+    }
+    if (i != text.size())
+        return std::nullopt;
+    return fromDigits(negative, digits, exponent);
+}
+
+DecimalNumber DecimalNumber::abs() const
+{
+    DecimalNumber n = *this;
+    n.negative = false;
+    return n;
+}
+
+DecimalNumber DecimalNumber::rounded(int decimals, HalfRounding halves) const
+{
+    if (isZero() || exponent >= -decimals)
+        return *this;
+    // Keep the digits whose power is at least -decimals.
+    const qsizetype keep = qsizetype(digits.size()) - qsizetype(-decimals - exponent);
+    QByteArray kept = keep > 0 ? digits.left(keep) : QByteArray();
+    // The dropped part compared with one half of the last kept place.
+    int compare; // -1 below half, 0 exactly half, 1 above half
+    if (keep < 0) {
+        compare = -1; // the leading digit lies more than one place below
+    } else {
+        const QByteArray dropped = digits.mid(keep);
+        if (dropped[0] > '5')
+            compare = 1;
+        else if (dropped[0] < '5')
+            compare = -1;
+        else
+            compare = dropped.size() > 1 ? 1 : 0; // no trailing zeros are stored
+    }
+    bool up = compare > 0;
+    if (compare == 0) {
+        if (halves == HalfRounding::AwayFromZero)
+            up = true;
+        else
+            up = !kept.isEmpty() && ((kept.back() - '0') % 2) != 0;
+    }
+    if (up) {
+        qsizetype i = kept.size() - 1;
+        while (i >= 0 && kept[i] == '9') {
+            kept[i] = '0';
+            --i;
+        }
+        if (i < 0)
+            kept.prepend('1');
+        else
+            kept[i] = char(kept[i] + 1);
+    }
+    return fromDigits(negative, kept, -decimals);
+}
+
+std::optional<Fixed> DecimalNumber::toFixed() const
+{
+    const DecimalNumber r = rounded(4, HalfRounding::ToEven);
+    if (r.isZero())
+        return Fixed();
+    const int scale = r.exponent + 4; // r.digits × 10^scale ten-thousandths
+    if (int(r.digits.size()) + scale > 19)
+        return std::nullopt;
+    quint64 value = 0;
+    for (char d : r.digits)
+        value = value * 10 + quint64(d - '0');
+    for (int i = 0; i < scale; ++i) {
+        if (value > quint64(9223372036854775807ULL) / 10)
+            return std::nullopt;
+        value *= 10;
+    }
+    if (value > quint64(9223372036854775807ULL))
+        return std::nullopt;
+    return Fixed::fromRaw(negative ? -qint64(value) : qint64(value));
+}
+
+namespace {
+QByteArray cForm(const DecimalNumber& n)
+{
+    if (n.isZero())
+        return QByteArrayLiteral("0");
+    return (n.negative ? QByteArrayLiteral("-") : QByteArray()) + n.digits + 'e' + QByteArray::number(n.exponent);
+}
+
+template<typename T>
+std::optional<T> parseBinary(const DecimalNumber& n)
+{
+    const QByteArray text = cForm(n);
+    T value{};
+    const auto [end, error] = std::from_chars(text.constData(), text.constData() + text.size(), value);
+    if (error != std::errc() || end != text.constData() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+} // namespace
+
+std::optional<double> DecimalNumber::toDouble() const { return parseBinary<double>(*this); }
+std::optional<float> DecimalNumber::toFloat() const { return parseBinary<float>(*this); }
+
+QByteArray DecimalNumber::integerDigits() const
+{
+    if (isZero() || leadingPower() < 0)
+        return QByteArrayLiteral("0");
+    if (exponent >= 0)
+        return digits + QByteArray(exponent, '0');
+    return digits.left(digits.size() + exponent);
+}
+
+QByteArray DecimalNumber::fractionDigits(int decimals) const
+{
+    QByteArray out(decimals, '0');
+    for (int place = 1; place <= decimals; ++place) {
+        // The digit of power -place sits at index (size-1) - (-place - exponent).
+        const qsizetype index = qsizetype(digits.size()) - 1 - (-place - exponent);
+        if (index >= 0 && index < digits.size())
+            out[place - 1] = digits[index];
+    }
+    return out;
+}
+
+} // namespace orvalis

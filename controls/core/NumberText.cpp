@@ -1,0 +1,131 @@
+#include "controls/core/NumberText.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace orvalis {
+
+QString DecimalSeparator(const NumberLocale& locale) { return QString(locale.decimalMark); }
+
+QString ThousandsSeparator(const NumberLocale& locale)
+{
+    const QString g = locale.groupMark.left(1);
+    return g == QLatin1String("0") ? QString() : g;
+}
+
+QString NormalizeNumberText(QString& text, const NumberLocale& locale)
+{
+    if (text.isEmpty())
+        return text;
+    const QString d = DecimalSeparator(locale);
+    const QString g = ThousandsSeparator(locale);
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (comma < 0 && point < 0)
+        return text;
+    if (comma < 0) {
+        if (g == QLatin1String("."))
+            text.remove(QLatin1Char('.'));
+    } else if (point < 0) {
+        if (g == QLatin1String(","))
+            text.remove(QLatin1Char(','));
+    } else if (comma > point) {
+        text.remove(QLatin1Char('.'));
+        if (d == QLatin1String("."))
+            text.replace(QLatin1Char(','), QLatin1Char('.'));
+    } else {
+        text.remove(QLatin1Char(','));
+        if (d == QLatin1String(","))
+            text.replace(QLatin1Char('.'), QLatin1Char(','));
+    }
+    return text;
+}
+
+namespace {
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+} // namespace
+
+std::optional<DecimalNumber> readNumber(QStringView text, const NumberLocale& locale, Exponent exponent)
+{
+    const QStringView t = text.trimmed();
+    const QString group = ThousandsSeparator(locale);
+    const QChar groupMark = group.isEmpty() || group[0] == locale.decimalMark ? QChar() : group[0];
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+        negative = t[i++] == u'-';
+
+    QByteArray digits;
+    int power = 0;
+    bool anyDigit = false;
+    for (; i < t.size(); ++i) {
+        if (isAsciiDigit(t[i])) {
+            digits += char(t[i].unicode());
+            anyDigit = true;
+        } else if (!groupMark.isNull() && t[i] == groupMark && anyDigit && i + 1 < t.size() && isAsciiDigit(t[i + 1])) {
+            continue; // grouping between digits of the integer part
+        } else {
+            break;
+        }
+    }
+    if (i < t.size() && t[i] == locale.decimalMark) {
+        for (++i; i < t.size() && isAsciiDigit(t[i]); ++i) {
+            digits += char(t[i].unicode());
+            --power;
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    if (exponent == Exponent::Allowed && i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
+        ++i;
+        bool expNegative = false;
+        if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+            expNegative = t[i++] == u'-';
+        const qsizetype start = i;
+        qint64 e = 0;
+        for (; i < t.size() && isAsciiDigit(t[i]); ++i)
+            e = std::min<qint64>(e * 10 + (t[i].unicode() - '0'), 1000000); // far beyond every range
+        if (i == start)
+            return std::nullopt;
+        power += int(expNegative ? -e : e);
+    }
+    if (i != t.size())
+        return std::nullopt;
+    return DecimalNumber::fromDigits(negative, digits, power);
+}
+
+std::optional<Fixed> readFixed(QStringView text, const NumberLocale& locale)
+{
+    const auto n = readNumber(text, locale);
+    return n ? n->toFixed() : std::nullopt;
+}
+
+std::optional<qint32> readWhole32(QStringView text, const NumberLocale& locale)
+{
+    const auto n = readNumber(text, locale);
+    if (!n)
+        return std::nullopt;
+    const DecimalNumber whole = n->rounded(0, HalfRounding::ToEven);
+    const auto f = whole.toFixed();
+    if (!f)
+        return std::nullopt;
+    const qint64 v = f->toWhole();
+    if (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return qint32(v);
+}
+
+std::optional<double> readDouble(QStringView text, const NumberLocale& locale)
+{
+    const auto n = readNumber(text, locale, Exponent::Allowed);
+    return n ? n->toDouble() : std::nullopt;
+}
+
+std::optional<float> readFloat(QStringView text, const NumberLocale& locale)
+{
+    const auto n = readNumber(text, locale, Exponent::Allowed);
+    return n ? n->toFloat() : std::nullopt;
+}
+
+} // namespace orvalis

@@ -1,0 +1,59 @@
+#pragma once
+#include "common/Colors.h"
+
+#include <QLineEdit>
+#include <functional>
+
+namespace orvalis {
+
+// The edit box of an editor: a free text field with a maximum length, colours
+// given as colour numbers, and a display format shown while the field has no
+// focus. It tells its editor about three things:
+//  - userEdit(key): the user changed the text. For a typed character (and
+//    backspace) it comes before the field takes the key, with the key code by
+//    reference: a handler may replace the code, and 0 discards the key. For a
+//    change no character key caused (delete, paste, cut, undo, drop) it comes
+//    after the change with 0.
+//  - left(): the field lost the focus to another control (not to a popup or
+//    another window), or the editor ends the edit for its host.
+// Changes the program makes (setFieldText) raise nothing.
+class EditField : public QLineEdit {
+    Q_OBJECT
+public:
+    using DisplayFormat = std::function<QString(const QString&)>;
+
+    explicit EditField(QWidget* parent = nullptr);
+
+    // The field's own text: what the program set or the user typed. While the
+    // field has no focus it is shown through the display format.
+    QString fieldText() const { return m_text; }
+    void setFieldText(const QString& text);
+    void setDisplayFormat(DisplayFormat format);
+
+    lns::ColorNumber backColor() const { return m_back; }
+    void setBackColor(lns::ColorNumber color);
+    lns::ColorNumber textColor() const { return m_fore; }
+    void setTextColor(lns::ColorNumber color);
+
+Q_SIGNALS:
+    void userEdit(short& keyAscii);
+    void left();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void onTextEdited(const QString& text);
+    void showText();
+    void applyPalette();
+
+    QString m_text;
+    DisplayFormat m_format;
+    lns::ColorNumber m_back = lns::Colors::WindowBackground;
+    lns::ColorNumber m_fore = lns::Colors::Black;
+    bool m_inKey = false;
+};
+
+} // namespace orvalis
