@@ -31,6 +31,10 @@ EditorFrame::EditorFrame(const EditorIdentity& identity, QWidget* parent)
     }
     setFocusProxy(m_fields.front());
     resize(lns::twipsToPixels(identity.extentTwips.width()), lns::twipsToPixels(identity.extentTwips.height()));
+    // A hidden widget gets its resize event only when shown: lay out now, so
+    // the stored height is right before that. An editor with its own layout
+    // lays out again in its constructor.
+    EditorFrame::layoutConstituents();
 }
 
 EditorFrame::~EditorFrame()

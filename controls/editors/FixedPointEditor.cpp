@@ -16,7 +16,7 @@ FixedPointEditor::FixedPointEditor(const EditorIdentity& identity, const FixedPo
         const auto n = readNumber(text, numberLocale());
         return n ? formatNumber(*n, m_type.pattern, numberLocale().decimalMark) : text;
     });
-    show(Fixed());
+    showValue(Fixed());
 }
 
 QString FixedPointEditor::format(Fixed value) const
@@ -43,7 +43,7 @@ Fixed FixedPointEditor::valueFromRaw(qint64 raw) const
     return Fixed::fromRaw((raw + m_type.offset.toWhole()) * m_type.resolution.raw());
 }
 
-bool FixedPointEditor::show(Fixed value)
+bool FixedPointEditor::showValue(Fixed value)
 {
     const QString shown = format(value);
     const auto raw = rawFromText(shown);
@@ -68,19 +68,19 @@ bool FixedPointEditor::setText(const QString& newText)
     bool shown = false;
     if (snapped && !(m_type.invalid && *snapped == *m_type.invalid)) {
         if (*snapped < m_rangeMin) {
-            shown = show(m_rangeMin);
+            shown = showValue(m_rangeMin);
             showWarningBack();
         } else if (*snapped > m_rangeMax) {
-            shown = show(m_rangeMax);
+            shown = showValue(m_rangeMax);
             showWarningBack();
-        } else if ((shown = show(*snapped))) {
+        } else if ((shown = showValue(*snapped))) {
             raiseChange(rawValue());
         }
     }
     if (!shown) {
         // No number, beyond the fixed-point range, or the invalid value: the
         // editor shows the invalid value (zero for a type that has none).
-        show(m_type.invalid.value_or(Fixed()));
+        showValue(m_type.invalid.value_or(Fixed()));
         showWarningBack();
         raiseChange(rawValue());
     }
@@ -105,7 +105,7 @@ void FixedPointEditor::fieldLeft(EditField*)
             return;
         }
     }
-    show(Fixed()); // no number, or an empty field
+    showValue(Fixed()); // no number, or an empty field
 }
 
 QString FixedPointEditor::textAfterLeaving(const QString& formatted, qint64) const { return formatted; }

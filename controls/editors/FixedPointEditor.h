@@ -72,7 +72,7 @@ protected:
 
 private:
     // Shows a value formatted and takes the raw value of what is shown.
-    bool show(Fixed value);
+    bool showValue(Fixed value);
     std::optional<Fixed> snappedLimit(const QVariant& limit, bool& isNumber) const;
 
     FixedPointType m_type;

@@ -1,1 +1,106 @@
+#include "controls/core/NumberText.h"
+
 #include <gtest/gtest.h>
+
+using namespace orvalis;
+
+namespace {
+const NumberLocale point = NumberLocale::point();
+const NumberLocale comma = NumberLocale::comma();
+const NumberLocale commaSpace{QLatin1Char(','), QStringLiteral(" ")};
+
+QString normalized(const char* text, const NumberLocale& locale)
+{
+    QString t = QString::fromLatin1(text);
+    const QString result = NormalizeNumberText(t, locale);
+    EXPECT_EQ(result, t); // replaced in place and returned
+    return result;
+}
+} // namespace
+
+TEST(NumberText, Separators)
+{
+    EXPECT_EQ(DecimalSeparator(point), QStringLiteral("."));
+    EXPECT_EQ(ThousandsSeparator(point), QStringLiteral(","));
+    EXPECT_EQ(DecimalSeparator(comma), QStringLiteral(","));
+    EXPECT_EQ(ThousandsSeparator(comma), QStringLiteral("."));
+    EXPECT_EQ(ThousandsSeparator({QLatin1Char('.'), QString()}), QString());
+    EXPECT_EQ(ThousandsSeparator({QLatin1Char('.'), QStringLiteral("0")}), QString());
+}
+
+TEST(NumberText, NormalizeTakesTheRightmostDifferentMarkAsDecimal)
+{
+    struct Case { const char* in; const char* underPoint; const char* underComma; };
+    for (const Case& c : {
+             Case{"12,5", "125", "12,5"},
+             Case{"12.5", "12.5", "125"},
+             Case{"1,234.5", "1234.5", "1234,5"},
+             Case{"1.234,5", "1234.5", "1234,5"},
+             Case{"1,234,567.25", "1234567.25", "1234567,25"},
+             Case{"1.2.3", "1.2.3", "123"},
+             Case{"", "", ""},
+             Case{"42", "42", "42"},
+         }) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(normalized(c.in, point), QString::fromLatin1(c.underPoint));
+        EXPECT_EQ(normalized(c.in, comma), QString::fromLatin1(c.underComma));
+    }
+    EXPECT_EQ(normalized("1.5", commaSpace), QStringLiteral("1.5"));
+    EXPECT_EQ(normalized("1,5", commaSpace), QStringLiteral("1,5"));
+    EXPECT_EQ(normalized("1.234,5", commaSpace), QStringLiteral("1234,5"));
+}
+
+TEST(NumberText, ReaderAcceptsOnlyPlainNumbersOfTheLocale)
+{
+    struct Case { const char* text; std::optional<Fixed> underPoint; std::optional<Fixed> underComma; };
+    const std::optional<Fixed> none;
+    for (const Case& c : {
+             Case{"12.5", 12.5_fx, 125_fx},
+             Case{"12,5", 125_fx, 12.5_fx},
+             Case{"  -3.25  ", -3.25_fx, -325_fx},
+             Case{"+6553.4", 6553.4_fx, 65534_fx},
+             Case{"1,234.5", 1234.5_fx, none},
+             Case{"1.234,5", none, 1234.5_fx},
+             Case{".5", 0.5_fx, none},
+             Case{"5.", 5_fx, none},
+             Case{"12.34565", 12.3456_fx, 1234565_fx}, // to four decimals, half to even
+             Case{"12.34575", 12.3458_fx, 1234575_fx},
+             Case{",5", none, 0.5_fx},                  // grouping needs a digit before it
+             Case{"", none, none},
+             Case{"-", none, none},
+             Case{"+-1", none, none},
+             Case{"1-", none, none},
+             Case{"0x10", none, none},
+             Case{"$5", none, none},
+             Case{"5 €", none, none},
+             Case{"nan", none, none},
+             Case{"inf", none, none},
+             Case{"1e3", none, none},
+             Case{"1.2.3", none, 123_fx},
+             Case{"1 2", none, none},
+             Case{"99999999999999999999", none, none},
+         }) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(readFixed(QString::fromUtf8(c.text), point), c.underPoint);
+        EXPECT_EQ(readFixed(QString::fromUtf8(c.text), comma), c.underComma);
+    }
+    EXPECT_EQ(readFixed(u"1 234,5", commaSpace), 1234.5_fx);
+}
+
+TEST(NumberText, WholeAndFloatingReaders)
+{
+    EXPECT_EQ(readWhole32(u"2.5", point), 2);
+    EXPECT_EQ(readWhole32(u"3.5", point), 4);
+    EXPECT_EQ(readWhole32(u"2,5", comma), 2);
+    EXPECT_EQ(readWhole32(u"-2147483648", point), std::numeric_limits<qint32>::min());
+    EXPECT_FALSE(readWhole32(u"2147483648", point));
+    EXPECT_FALSE(readWhole32(u"abc", point));
+
+    EXPECT_EQ(readDouble(u"1.5E+03", point), 1500.0);
+    EXPECT_EQ(readDouble(u"1,5e-3", comma), 0.0015);
+    EXPECT_EQ(readFloat(u"3.40282E+38", point), 3.40282e38f);
+    EXPECT_FALSE(readFloat(u"5E+38", point));
+    EXPECT_FALSE(readDouble(u"1E", point));
+    EXPECT_FALSE(readDouble(u"inf", point));
+    EXPECT_FALSE(readDouble(u"1E+3.5", point));
+}

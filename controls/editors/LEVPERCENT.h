@@ -1,0 +1,23 @@
+#pragma once
+#include "controls/editors/FixedPointEditor.h"
+
+namespace orvalis {
+
+// The editor of SNVT_lev_percent: -163.84 to 163.83 % in steps of 0.005,
+// 163.835 marking an invalid reading. Leaving the field shows the value on the
+// 0.005 grid as plain text (12.345, -5).
+class LEVPERCENT : public FixedPointEditor {
+    Q_OBJECT
+    Q_CLASSINFO("ProgID", "Orvalis.LEVPERCENT")
+    Q_PROPERTY(int Unit READ unitCode WRITE setUnitCode)
+    Q_PROPERTY(QString SNVT_Name READ typeName CONSTANT)
+
+public:
+    explicit LEVPERCENT(QWidget* parent = nullptr);
+    QString descriptor() const override;
+
+protected:
+    QString textAfterLeaving(const QString& formatted, qint64 raw) const override;
+};
+
+} // namespace orvalis
