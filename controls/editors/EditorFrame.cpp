@@ -5,6 +5,7 @@
 #include "controls/core/Units.h"
 
 #include <QLabel>
+#include <QMetaClassInfo>
 #include <QResizeEvent>
 #include <QtDebug>
 
@@ -356,6 +357,13 @@ void EditorFrame::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     updateToolTips();
+}
+
+QString memberHelp(const QObject* control, const char* member)
+{
+    const QMetaObject* meta = control->metaObject();
+    const int index = meta->indexOfClassInfo(QByteArray("Help:") + member); // the most derived class first
+    return index < 0 ? QString() : QString::fromUtf8(meta->classInfo(index).value());
 }
 
 // --- description texts ------------------------------------------------------

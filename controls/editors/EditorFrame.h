@@ -52,6 +52,16 @@ struct StoredProperty {
 // a warning goes to the log.
 class EditorFrame : public QWidget, public lns::PersistentControl {
     Q_OBJECT
+    // Help texts of the members ("Help:" and the member name); an editor
+    // replaces those that differ in its own class information.
+    Q_CLASSINFO("Help:UCPT_Option", " UCPT-Erweiterung")
+    Q_CLASSINFO("Help:UCPT_Name", "UCPT-Namen (Bei optionaler Verwendung als UCPT)")
+    Q_CLASSINFO("Help:UCPT_Kennung", "UCPT-Kennung  (Bei optionaler Verwendung als UCPT)")
+    Q_CLASSINFO("Help:UCPT_Descriptor", "UCPT-Beschreibung  (Bei optionaler Verwendung als UCPT)")
+    Q_CLASSINFO("Help:WarningColor", "Textfarbe  im Textfeld, wenn eine unzulässige Eingabe erfolgte. ")
+    Q_CLASSINFO("Help:ActiveColor", "Textfarbe  im Textfeld, wenn die Eingabe aktiv ist.")
+    Q_CLASSINFO("Help:ForeColor", "Textfarbe  im Textfeld, wenn keine Eingabe aktiv ist.")
+    Q_CLASSINFO("Help:SNVT_Index", "Liefert die LON SNVT-Kennung")
     Q_PROPERTY(bool UCPT_Option READ ucptOption WRITE setUcptOption)
     Q_PROPERTY(QString UCPT_Format READ ucptFormat WRITE setUcptFormat)
     Q_PROPERTY(QString UCPT_Name READ ucptName WRITE setUcptName)
@@ -197,6 +207,9 @@ private:
     QString m_ucptName;
     QString m_ucptKennung = QStringLiteral("0");
 };
+
+// The help text of a member of a control (empty when it has none).
+QString memberHelp(const QObject* control, const char* member);
 
 // The standard ruler of the type description texts: a blank and 79 underscores.
 QString descriptorRuler();

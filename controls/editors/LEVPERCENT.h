@@ -9,6 +9,11 @@ namespace orvalis {
 class LEVPERCENT : public FixedPointEditor {
     Q_OBJECT
     Q_CLASSINFO("ProgID", "Orvalis.LEVPERCENT")
+    Q_CLASSINFO("Help:UCPT_Format", "UCPT-Format (Bei optionaler Verwendung als UCPT)")
+    Q_CLASSINFO("Help:Unit", "Unit-Types:  %   ppm")
+    Q_CLASSINFO("Help:RangeMax", "Maximaler  SNVT_lev_percent Wert im Valid-Format (0 bis  +163.830)     Step 0.005")
+    Q_CLASSINFO("Help:RangeMin", "Minimaler  SNVT_lev_percent-Wert im Valid-Format (0 bis  -163.840)      Step 0.005")
+    Q_CLASSINFO("Help:SNVT_Name", "Liefert den LON SNVT-Namen")
     Q_PROPERTY(int Unit READ unitCode WRITE setUnitCode)
     Q_PROPERTY(QString SNVT_Name READ typeName CONSTANT)
 

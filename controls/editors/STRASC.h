@@ -9,6 +9,12 @@ namespace orvalis {
 class STRASC : public EditorFrame {
     Q_OBJECT
     Q_CLASSINFO("ProgID", "Orvalis.STRASC")
+    Q_CLASSINFO("Help:UCPT_Format", "UCPT-Format (Bei optionaler Verwendung als UCPT)")
+    Q_CLASSINFO("Help:Text", "Lesen/Schreiben des Wertes")
+    Q_CLASSINFO("Help:Unit", "Unit-Types:  Character")
+    Q_CLASSINFO("Help:RangeMax", "Maximaler  SNVT_str_asc-Wert im Valid-Format (max 30 charakter)    Step 1")
+    Q_CLASSINFO("Help:RawValue", "Liefert den RawWert")
+    Q_CLASSINFO("Help:SNVT_Name", "Liefert den LON SNVT-Namen")
     Q_PROPERTY(int Unit READ unitCode WRITE setUnitCode)
     Q_PROPERTY(QVariant RangeMax READ rangeMax WRITE setRangeMax)
     Q_PROPERTY(QString SNVT_Name READ typeName CONSTANT)

@@ -17,3 +17,15 @@ TEST(ControlFactory, CreatesByClassNameOrProgIdWithTheDefaultsOrABag)
     EXPECT_EQ(loaded->property("UCPT_Name").toString(), QStringLiteral("Temp[0]:nciMaxSendT|F:1/C:0:49"));
     EXPECT_TRUE(orvalis::controlClasses().contains(QStringLiteral("STRASC")));
 }
+
+TEST(ControlFactory, MembersCarryTheirHelpTexts)
+{
+    std::unique_ptr<QWidget> time(orvalis::createControl(QStringLiteral("TIMESEC")));
+    std::unique_ptr<QWidget> text(orvalis::createControl(QStringLiteral("STRASC")));
+    EXPECT_EQ(orvalis::memberHelp(time.get(), "UCPT_Option"), QStringLiteral(" UCPT-Erweiterung"));
+    EXPECT_EQ(orvalis::memberHelp(time.get(), "UCPT_Format"), QString()); // the time editor has none
+    EXPECT_EQ(orvalis::memberHelp(text.get(), "UCPT_Format"),
+              QStringLiteral("UCPT-Format (Bei optionaler Verwendung als UCPT)"));
+    EXPECT_EQ(orvalis::memberHelp(time.get(), "WarningColor"),
+              QStringLiteral("Textfarbe  im Textfeld, wenn eine unzulässige Eingabe erfolgte. "));
+}
