@@ -1,0 +1,74 @@
+#pragma once
+// How the server builds its handles from database rows (internal).
+#include "platform/objectserver/ObjectModel.h"
+#include "platform/objectserver/Schema.h"
+#include "platform/objectserver/ServerCore.h"
+
+#include <QVariantList>
+
+namespace lns::detail {
+
+struct Access {
+    using Core = std::shared_ptr<ServerCore>;
+
+    static Core core(const Handle& h) { return h.m_core; }
+    static NetworkStore* net(const Handle& h) { return h.m_net; }
+    template <class T>
+    static T make(const Core& core, NetworkStore* net)
+    {
+        T t;
+        t.m_core = core;
+        t.m_net = net;
+        return t;
+    }
+
+    static Network network(const Core& core, NetworkStore* net) { return make<Network>(core, net); }
+    static System system(const Core& core, NetworkStore* net) { return make<System>(core, net); }
+    static Subsystem subsystem(const Core& core, NetworkStore* net, qint64 id, const QString& name);
+    static AppDevice device(const Core& core, NetworkStore* net, qint64 id, const QString& name);
+    static qint64 id(const AppDevice& d) { return d.m_id; }
+    static qint64 id(const Subsystem& s) { return s.m_id; }
+    static qint64 id(const DeviceTemplate& t) { return t.m_id; }
+    static DeviceTemplate deviceTemplate(const Core& core, NetworkStore* net, qint64 id, const QString& name);
+    static Interface interfaceOf(const Core& core, NetworkStore* net, Holder kind, qint64 holder, const QString& name);
+
+    // Rows: id, holder_kind, holder, nv_index, name, type_name, direction.
+    static NetworkVariable nv(const Core& core, NetworkStore* net, const QVariantList& row);
+    // Rows: id, name, scope, type_index.
+    static ConfigProperty cp(const Core& core, NetworkStore* net, const QVariantList& row);
+    // Rows: id, holder_kind, holder, lm_index, name, type_index.
+    static LonMarkObject lmo(const Core& core, NetworkStore* net, const QVariantList& row);
+
+    // The CPs of one owner within a device's or template's interface.
+    static ConfigPropertyCollection cps(const Core& core, NetworkStore* net, Holder kind, qint64 holder,
+                                        int ownerKind, int ownerIndex);
+    // A component-application collection: server scope has no network store.
+    static ComponentAppCollection apps(const Core& core, NetworkStore* net, AppScope scope, qint64 owner, int lmo);
+    static AppDeviceCollection devicesWhere(const Core& core, NetworkStore* net, bool byTemplate, qint64 id);
+    static OtherCollection none() { return OtherCollection(); }
+    static void setName(NetworkInterface& ni, const QString& name) { ni.m_name = name; }
+    static void setName(NetworkServiceDevice& d, const QString& name) { d.m_name = name; }
+    template <class F>
+    static void setByIndex(NetworkVariableCollection& c, F f)
+    {
+        c.m_byIndex = std::move(f);
+    }
+    template <class F>
+    static void setByProgramId(DeviceTemplateCollection& c, F f)
+    {
+        c.m_byProgramId = std::move(f);
+    }
+    template <class C, class F>
+    static void setRemove(C& collection, F remove)
+    {
+        collection.m_remove = std::move(remove);
+    }
+    template <class C, class F>
+    static void setAdd(C& collection, F add)
+    {
+        collection.m_add = std::move(add);
+    }
+};
+
+
+} // namespace lns::detail

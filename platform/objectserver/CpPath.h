@@ -1,0 +1,24 @@
+#pragma once
+// Configuration-property paths as the device windows write them:
+// "F:<block>/C:<scope>:<index>" (a CP of the LonMark object at position
+// block + 1), "N:<nv>/C:<scope>:<index>" (a CP of the NV with that index), or
+// "C:<scope>:<index>" (a CP of the interface itself). Scope and index must be
+// written as plain decimal numbers; blanks right after a ":" or "/" are ignored.
+#include "platform/objectserver/ObjectModel.h"
+
+#include <optional>
+
+namespace lns {
+
+// The text before the first separator (unchanged) and, in *rest, the text
+// after it with blanks removed at both ends; without the separator the whole
+// text and an empty rest.
+QString splitAtFirst(const QString& text, QChar separator, QString* rest);
+
+// The property the path names, or nullopt when the collection holds none whose
+// "scope:index" equals the path's. Raises LnsError when the path cannot be
+// followed: a head other than C, F or N (91), a block or NV number that is no
+// number (13) or out of range (6), a missing LonMark object or NV (not found).
+std::optional<ConfigProperty> findConfigProperty(const Interface& deviceInterface, const QString& cpPath);
+
+} // namespace lns

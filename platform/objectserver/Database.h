@@ -1,0 +1,64 @@
+#pragma once
+// One SQLite connection of the Object Server with its prepared statements.
+// Each database file gets one connection per server; statements are prepared
+// once and reused, and every value is a bound parameter.
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <initializer_list>
+
+namespace lns::detail {
+
+class Database {
+public:
+    // Opens (creating when needed) the file and, when its schema version is
+    // below schemaVersion, runs the schema statements in one transaction.
+    Database(const QString& file, const QStringList& schema, int schemaVersion);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const QString& file() const { return m_file; }
+
+    // Runs a cached prepared statement with the values bound in order. The
+    // query is active afterwards for reading; call done() (or use one of the
+    // helpers below) so that no read transaction stays open and later reads see
+    // what other processes committed. Raises LnsError on failure.
+    QSqlQuery& run(const char* sql, std::initializer_list<QVariant> values = {});
+    static void done(QSqlQuery& q) { q.finish(); }
+
+    // The first column of the first row, or an invalid QVariant without rows.
+    QVariant scalar(const char* sql, std::initializer_list<QVariant> values = {});
+    // Every row's columns.
+    QList<QVariantList> rows(const char* sql, std::initializer_list<QVariant> values = {});
+    // A change; returns the rows affected.
+    int change(const char* sql, std::initializer_list<QVariant> values = {});
+    qint64 lastInsertId() const { return m_lastInsertId; }
+
+    // A write transaction taken at once (BEGIN IMMEDIATE), so two processes never
+    // both read and then write; commit() or the destructor's rollback.
+    class Transaction {
+    public:
+        explicit Transaction(Database& db);
+        ~Transaction();
+        void commit();
+
+    private:
+        Database& m_db;
+        bool m_done = false;
+    };
+
+private:
+    void exec(const QString& sql);
+    [[noreturn]] void fail(const QString& what, const QString& detail) const;
+
+    QString m_file;
+    QString m_connection;
+    QSqlDatabase m_db;
+    QHash<const char*, QSqlQuery*> m_statements;
+    qint64 m_lastInsertId = 0;
+};
+
+} // namespace lns::detail

@@ -1,0 +1,125 @@
+#include "platform/objectserver/DeviceDescription.h"
+
+#include "platform/objectserver/Access.h"
+#include "platform/objectserver/InterfaceRows.h"
+
+#include <QFile>
+#include <QJsonDocument>
+
+namespace lns {
+
+bool DeviceDescription::fromJson(const QByteArray& json, DeviceDescription* out, QString* error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+    if (doc.isNull() || !doc.isObject()) {
+        *error = QStringLiteral("not a JSON object (%1 at offset %2)").arg(parseError.errorString()).arg(parseError.offset);
+        return false;
+    }
+    const QJsonObject o = doc.object();
+    DeviceDescription d;
+    if (!InterfaceDefinition::fromJson(o, &d.definition, error))
+        return false;
+    const QJsonValue name = o.value(QStringLiteral("templateName"));
+    if (!name.isUndefined() && !name.isString()) {
+        *error = QStringLiteral("\"templateName\" must be a text");
+        return false;
+    }
+    d.templateName = name.toString();
+    for (const char* key : {"state", "testResult"}) {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (v.isUndefined())
+            continue;
+        if (!v.isDouble() || v.toDouble() != static_cast<double>(v.toInt())) {
+            *error = QStringLiteral("\"%1\" must be a whole number").arg(QLatin1String(key));
+            return false;
+        }
+        (qstrcmp(key, "state") == 0 ? d.state : d.testResult) = v.toInt();
+    }
+    const QJsonValue commissioned = o.value(QStringLiteral("commissioned"));
+    if (!commissioned.isUndefined() && !commissioned.isBool()) {
+        *error = QStringLiteral("\"commissioned\" must be true or false");
+        return false;
+    }
+    d.commissioned = commissioned.toBool(true);
+    *out = d;
+    return true;
+}
+
+bool DeviceDescription::readFile(const QString& path, DeviceDescription* out, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    QString why;
+    if (!fromJson(file.readAll(), out, &why)) {
+        *error = QStringLiteral("%1: %2").arg(path, why);
+        return false;
+    }
+    return true;
+}
+
+AppDevice addAppDevice(const System& system, const QString& path, const DeviceDescription& description)
+{
+    using detail::Access;
+    using detail::Holder;
+    const auto core = Access::core(system);
+    detail::NetworkStore* net = Access::net(system);
+    if (!core)
+        throw objectServerError(ErrorCode::NoObject);
+    core->call("System", net->name, "addAppDevice", path);
+    core->requireSystemOpen(net);
+    const QString bad = description.definition.problem();
+    if (!bad.isEmpty())
+        throw objectServerError(ErrorCode::InvalidArgument, bad);
+    const QStringList parts = path.split(QLatin1Char('/'));
+    for (const QString& part : parts) {
+        if (part.trimmed().isEmpty())
+            throw objectServerError(ErrorCode::InvalidArgument,
+                                    QStringLiteral("the device path '%1' is not \"Subsystem/Device\"").arg(path));
+    }
+    if (parts.size() < 2)
+        throw objectServerError(ErrorCode::InvalidArgument,
+                                QStringLiteral("the device path '%1' is not \"Subsystem/Device\"").arg(path));
+
+    detail::Database& db = *net->db;
+    detail::Database::Transaction t(db);
+    qint64 parent = 0;
+    for (int i = 0; i + 1 < parts.size(); ++i) {
+        const QVariant id = db.scalar("SELECT id FROM subsystems WHERE parent = ? AND name = ?", {parent, parts[i]});
+        if (id.isValid()) {
+            parent = id.toLongLong();
+            continue;
+        }
+        db.change("INSERT INTO subsystems (parent, name) VALUES (?, ?)", {parent, parts[i]});
+        parent = db.lastInsertId();
+    }
+    if (db.scalar("SELECT 1 FROM devices WHERE subsystem = ? AND name = ?", {parent, parts.last()}).isValid())
+        throw objectServerError(ErrorCode::NameInUse, QStringLiteral("the device %1 exists already").arg(path));
+
+    const QString programId = description.definition.programId.toUpper();
+    QVariant templateId = db.scalar("SELECT id FROM templates WHERE program_id = ? ORDER BY id LIMIT 1", {programId});
+    if (!templateId.isValid()) {
+        const QString base = description.templateName.trimmed().isEmpty() ? programId : description.templateName;
+        QString name = base;
+        for (int n = 1; db.scalar("SELECT 1 FROM templates WHERE name = ?", {name}).isValid(); ++n)
+            name = QStringLiteral("%1 (%2)").arg(base).arg(n);
+        db.change("INSERT INTO templates (name, program_id, kind) VALUES (?, ?, 1)", {name, programId});
+        templateId = db.lastInsertId();
+        InterfaceDefinition templateInterface = description.definition;
+        templateInterface.programId = programId;
+        detail::insertInterface(db, Holder::Template, templateId.toLongLong(), templateInterface);
+    }
+    db.change("INSERT INTO devices (subsystem, name, template, program_id, state, commissioned, test_result) "
+              "VALUES (?, ?, ?, ?, ?, ?, ?)",
+              {parent, parts.last(), templateId, programId, description.state, description.commissioned ? 1 : 0,
+               description.testResult});
+    const qint64 deviceId = db.lastInsertId();
+    detail::insertInterface(db, Holder::Device, deviceId, description.definition);
+    t.commit();
+    return Access::device(core, net, deviceId, parts.last());
+}
+
+} // namespace lns

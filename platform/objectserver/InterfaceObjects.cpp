@@ -1,0 +1,345 @@
+// Network variables, configuration properties, LonMark objects and the
+// interface that holds them: a device's (values live) or a template's.
+#include "platform/objectserver/Access.h"
+
+namespace lns {
+
+using detail::Access;
+using detail::Holder;
+
+detail::Database& Handle::db() const { return m_core->db(m_net); }
+
+detail::ServerCore& Handle::core() const
+{
+    if (!m_core)
+        throw objectServerError(ErrorCode::NoObject);
+    return *m_core;
+}
+
+// ---- ConfigProperty --------------------------------------------------------
+
+QString ConfigProperty::Value() const
+{
+    core().call("ConfigProperty", m_name, "Value");
+    m_core->requireSystemOpen(m_net);
+    const QVariant v = db().scalar("SELECT value FROM cps WHERE id = ?", {m_id});
+    if (!v.isValid())
+        throw objectServerError(ErrorCode::ObjectNotFound);
+    return v.toString();
+}
+
+void ConfigProperty::SetValue(const QString& value) const
+{
+    core().call("ConfigProperty", m_name, "SetValue", value);
+    m_core->requireSystemOpen(m_net);
+    if (db().change("UPDATE cps SET value = ? WHERE id = ?", {value, m_id}) != 1)
+        throw objectServerError(ErrorCode::ObjectNotFound);
+}
+
+// ---- NetworkVariable -------------------------------------------------------
+
+QString NetworkVariable::Value() const
+{
+    core().call("NetworkVariable", m_name, "Value");
+    m_core->requireSystemOpen(m_net);
+    const QVariant v = db().scalar("SELECT value FROM nvs WHERE id = ?", {m_id});
+    if (!v.isValid())
+        throw objectServerError(ErrorCode::ObjectNotFound);
+    return v.toString();
+}
+
+void NetworkVariable::SetValue(const QString& value) const
+{
+    core().call("NetworkVariable", m_name, "SetValue", value);
+    m_core->requireSystemOpen(m_net);
+    if (db().change("UPDATE nvs SET value = ? WHERE id = ?", {value, m_id}) != 1)
+        throw objectServerError(ErrorCode::ObjectNotFound);
+}
+
+long NetworkVariable::MonitorTag() const
+{
+    core().call("NetworkVariable", m_name, "MonitorTag");
+    m_core->requireSystemOpen(m_net);
+    const auto it = m_net->monitors.constFind(m_id);
+    return it == m_net->monitors.constEnd() ? 0 : it->tag;
+}
+
+void NetworkVariable::SetMonitorTag(long tag) const
+{
+    core().call("NetworkVariable", m_name, "SetMonitorTag", QString::number(tag));
+    m_core->requireSystemOpen(m_net);
+    detail::MonitorState& m = m_net->monitors[m_id];
+    m.name = m_name;
+    m.index = m_index;
+    if (m.tag != tag)
+        m.known = false;  // a new tag starts with a fresh report of the value
+    m.tag = static_cast<int>(tag);
+}
+
+bool NetworkVariable::MonitorEnable() const
+{
+    core().call("NetworkVariable", m_name, "MonitorEnable");
+    m_core->requireSystemOpen(m_net);
+    const auto it = m_net->monitors.constFind(m_id);
+    return it != m_net->monitors.constEnd() && it->enabled;
+}
+
+void NetworkVariable::SetMonitorEnable(bool on) const
+{
+    core().call("NetworkVariable", m_name, "SetMonitorEnable", on ? QStringLiteral("true") : QStringLiteral("false"));
+    m_core->requireSystemOpen(m_net);
+    detail::MonitorState& m = m_net->monitors[m_id];
+    m.name = m_name;
+    m.index = m_index;
+    if (on && !m.enabled)
+        m.known = false;
+    m.enabled = on;
+}
+
+bool NetworkVariable::UpdateHold() const
+{
+    core().call("NetworkVariable", m_name, "UpdateHold");
+    m_core->requireSystemOpen(m_net);
+    const auto it = m_net->monitors.constFind(m_id);
+    return it != m_net->monitors.constEnd() && it->hold;
+}
+
+void NetworkVariable::SetUpdateHold(bool on) const
+{
+    core().call("NetworkVariable", m_name, "SetUpdateHold", on ? QStringLiteral("true") : QStringLiteral("false"));
+    m_core->requireSystemOpen(m_net);
+    detail::MonitorState& m = m_net->monitors[m_id];
+    m.name = m_name;
+    m.index = m_index;
+    m.hold = on;
+}
+
+ConfigPropertyCollection NetworkVariable::ConfigProperties() const
+{
+    core().call("NetworkVariable", m_name, "ConfigProperties");
+    m_core->requireSystemOpen(m_net);
+    return Access::cps(m_core, m_net, static_cast<Holder>(m_holderKind), m_holder, 2, m_index);
+}
+
+NetworkVariable NetworkVariableCollection::Item(int nvIndex) const
+{
+    if (!m_byIndex)
+        throw objectServerError(ErrorCode::ObjectNotFound);
+    return m_byIndex(nvIndex);
+}
+
+// ---- LonMarkObject ---------------------------------------------------------
+
+int LonMarkObject::Mode() const
+{
+    core().call("LonMarkObject", m_name, "Mode");
+    m_core->requireSystemOpen(m_net);
+    const QVariant v = db().scalar("SELECT mode FROM lmos WHERE id = ?", {m_id});
+    if (!v.isValid())
+        throw objectServerError(ErrorCode::ObjectNotFound);
+    return v.toInt();
+}
+
+void LonMarkObject::SetMode(int mode) const
+{
+    core().call("LonMarkObject", m_name, "SetMode", QString::number(mode));
+    m_core->requireSystemOpen(m_net);
+    if (db().change("UPDATE lmos SET mode = ? WHERE id = ?", {mode, m_id}) != 1)
+        throw objectServerError(ErrorCode::ObjectNotFound);
+}
+
+ConfigPropertyCollection LonMarkObject::ConfigProperties() const
+{
+    core().call("LonMarkObject", m_name, "ConfigProperties");
+    m_core->requireSystemOpen(m_net);
+    return Access::cps(m_core, m_net, static_cast<Holder>(m_holderKind), m_holder, 1, m_index);
+}
+
+ComponentAppCollection LonMarkObject::ComponentApps() const
+{
+    core().call("LonMarkObject", m_name, "ComponentApps");
+    m_core->requireSystemOpen(m_net);
+    qint64 templateId = m_holder;
+    if (static_cast<Holder>(m_holderKind) == Holder::Device)
+        templateId = db().scalar("SELECT template FROM devices WHERE id = ?", {m_holder}).toLongLong();
+    return Access::apps(m_core, m_net, detail::AppScope::LonMarkObject, templateId, m_index);
+}
+
+// ---- Interface -------------------------------------------------------------
+
+NetworkVariableCollection Interface::NetworkVariables() const
+{
+    core().call("Interface", m_name, "NetworkVariables");
+    m_core->requireSystemOpen(m_net);
+    const auto core = m_core;
+    auto* net = m_net;
+    const int kind = m_holderKind;
+    const qint64 holder = m_holder;
+    NetworkVariableCollection c;
+    static_cast<Collection<NetworkVariable>&>(c) = Collection<NetworkVariable>({
+        [=] {
+            core->call("NetworkVariableCollection", QString(), "Count");
+            return net->db->scalar("SELECT COUNT(*) FROM nvs WHERE holder_kind = ? AND holder = ?", {kind, holder})
+                .toInt();
+        },
+        [=](int position) {
+            core->call("NetworkVariableCollection", QString(), "Item", QString::number(position));
+            const auto rows = net->db->rows("SELECT id, holder_kind, holder, nv_index, name, type_name, direction "
+                                            "FROM nvs WHERE holder_kind = ? AND holder = ? "
+                                            "ORDER BY nv_index LIMIT 1 OFFSET ?",
+                                            {kind, holder, position - 1});
+            if (rows.isEmpty())
+                throw objectServerError(ErrorCode::ObjectNotFound);
+            return Access::nv(core, net, rows.first());
+        },
+        [=](const QString& name) {
+            core->call("NetworkVariableCollection", QString(), "Item", name);
+            const auto rows = net->db->rows("SELECT id, holder_kind, holder, nv_index, name, type_name, direction "
+                                            "FROM nvs WHERE holder_kind = ? AND holder = ? AND name = ? "
+                                            "COLLATE NOCASE ORDER BY nv_index LIMIT 1",
+                                            {kind, holder, name});
+            if (rows.isEmpty())
+                throw objectServerError(ErrorCode::ObjectNotFound);
+            return Access::nv(core, net, rows.first());
+        },
+    });
+    Access::setByIndex(c, [=](int nvIndex) {
+        core->call("NetworkVariableCollection", QString(), "Item", QString::number(nvIndex));
+        const auto rows = net->db->rows("SELECT id, holder_kind, holder, nv_index, name, type_name, direction "
+                                        "FROM nvs WHERE holder_kind = ? AND holder = ? AND nv_index = ?",
+                                        {kind, holder, nvIndex});
+        if (rows.isEmpty())
+            throw objectServerError(ErrorCode::ObjectNotFound);
+        return Access::nv(core, net, rows.first());
+    });
+    return c;
+}
+
+ConfigPropertyCollection Interface::ConfigProperties() const
+{
+    core().call("Interface", m_name, "ConfigProperties");
+    m_core->requireSystemOpen(m_net);
+    return Access::cps(m_core, m_net, static_cast<Holder>(m_holderKind), m_holder, 0, 0);
+}
+
+LonMarkObjectCollection Interface::LonMarkObjects() const
+{
+    core().call("Interface", m_name, "LonMarkObjects");
+    m_core->requireSystemOpen(m_net);
+    const auto core = m_core;
+    auto* net = m_net;
+    const int kind = m_holderKind;
+    const qint64 holder = m_holder;
+    return LonMarkObjectCollection({
+        [=] {
+            core->call("LonMarkObjectCollection", QString(), "Count");
+            return net->db->scalar("SELECT COUNT(*) FROM lmos WHERE holder_kind = ? AND holder = ?", {kind, holder})
+                .toInt();
+        },
+        [=](int position) {
+            core->call("LonMarkObjectCollection", QString(), "Item", QString::number(position));
+            const auto rows = net->db->rows("SELECT id, holder_kind, holder, lm_index, name, type_index FROM lmos "
+                                            "WHERE holder_kind = ? AND holder = ? ORDER BY lm_index LIMIT 1 OFFSET ?",
+                                            {kind, holder, position - 1});
+            if (rows.isEmpty())
+                throw objectServerError(ErrorCode::ObjectNotFound);
+            return Access::lmo(core, net, rows.first());
+        },
+        [=](const QString& name) {
+            core->call("LonMarkObjectCollection", QString(), "Item", name);
+            const auto rows = net->db->rows("SELECT id, holder_kind, holder, lm_index, name, type_index FROM lmos "
+                                            "WHERE holder_kind = ? AND holder = ? AND name = ? COLLATE NOCASE "
+                                            "ORDER BY lm_index LIMIT 1",
+                                            {kind, holder, name});
+            if (rows.isEmpty())
+                throw objectServerError(ErrorCode::ObjectNotFound);
+            return Access::lmo(core, net, rows.first());
+        },
+    });
+}
+
+} // namespace lns
+
+namespace lns::detail {
+
+NetworkVariable Access::nv(const Core& core, NetworkStore* net, const QVariantList& row)
+{
+    NetworkVariable v = make<NetworkVariable>(core, net);
+    v.m_id = row[0].toLongLong();
+    v.m_holderKind = row[1].toInt();
+    v.m_holder = row[2].toLongLong();
+    v.m_index = row[3].toInt();
+    v.m_name = row[4].toString();
+    v.m_typeName = row[5].toString();
+    v.m_input = row[6].toInt() == 0;
+    return v;
+}
+
+ConfigProperty Access::cp(const Core& core, NetworkStore* net, const QVariantList& row)
+{
+    ConfigProperty p = make<ConfigProperty>(core, net);
+    p.m_id = row[0].toLongLong();
+    p.m_name = row[1].toString();
+    p.m_scope = row[2].toInt();
+    p.m_typeIndex = row[3].toInt();
+    return p;
+}
+
+LonMarkObject Access::lmo(const Core& core, NetworkStore* net, const QVariantList& row)
+{
+    LonMarkObject o = make<LonMarkObject>(core, net);
+    o.m_id = row[0].toLongLong();
+    o.m_holderKind = row[1].toInt();
+    o.m_holder = row[2].toLongLong();
+    o.m_index = row[3].toInt();
+    o.m_name = row[4].toString();
+    o.m_typeIndex = row[5].toInt();
+    return o;
+}
+
+Interface Access::interfaceOf(const Core& core, NetworkStore* net, Holder kind, qint64 holder, const QString& name)
+{
+    Interface i = make<Interface>(core, net);
+    i.m_holderKind = static_cast<int>(kind);
+    i.m_holder = holder;
+    i.m_name = name;
+    return i;
+}
+
+ConfigPropertyCollection Access::cps(const Core& core, NetworkStore* net, Holder kind, qint64 holder, int ownerKind,
+                                     int ownerIndex)
+{
+    const int k = static_cast<int>(kind);
+    return ConfigPropertyCollection({
+        [=] {
+            core->call("ConfigPropertyCollection", QString(), "Count");
+            return net->db
+                ->scalar("SELECT COUNT(*) FROM cps WHERE holder_kind = ? AND holder = ? AND owner_kind = ? "
+                         "AND owner_index = ?",
+                         {k, holder, ownerKind, ownerIndex})
+                .toInt();
+        },
+        [=](int position) {
+            core->call("ConfigPropertyCollection", QString(), "Item", QString::number(position));
+            const auto rows = net->db->rows("SELECT id, name, scope, type_index FROM cps WHERE holder_kind = ? "
+                                            "AND holder = ? AND owner_kind = ? AND owner_index = ? "
+                                            "ORDER BY id LIMIT 1 OFFSET ?",
+                                            {k, holder, ownerKind, ownerIndex, position - 1});
+            if (rows.isEmpty())
+                throw objectServerError(ErrorCode::ObjectNotFound);
+            return cp(core, net, rows.first());
+        },
+        [=](const QString& name) {
+            core->call("ConfigPropertyCollection", QString(), "Item", name);
+            const auto rows = net->db->rows("SELECT id, name, scope, type_index FROM cps WHERE holder_kind = ? "
+                                            "AND holder = ? AND owner_kind = ? AND owner_index = ? "
+                                            "AND name = ? COLLATE NOCASE ORDER BY id LIMIT 1",
+                                            {k, holder, ownerKind, ownerIndex, name});
+            if (rows.isEmpty())
+                throw objectServerError(ErrorCode::ObjectNotFound);
+            return cp(core, net, rows.first());
+        },
+    });
+}
+
+} // namespace lns::detail

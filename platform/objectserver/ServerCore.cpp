@@ -1,0 +1,84 @@
+#include "platform/objectserver/ServerCore.h"
+
+#include "platform/objectserver/ObjectServerErrors.h"
+#include "platform/objectserver/Schema.h"
+#include "platform/root/InstallationRoot.h"
+
+namespace lns::detail {
+
+QString globalFile() { return rootPath(QStringLiteral("lns/global.db")); }
+
+QString networkFile(qint64 id) { return rootPath(QStringLiteral("lns/network-%1.db").arg(id)); }
+
+void ServerCore::call(const char* className, const QString& object, const char* member, const QString& argument)
+{
+    const QString cls = QString::fromLatin1(className);
+    const QString op = cls + QLatin1Char('.') + QLatin1String(member);
+    if (logEnabled) {
+        QString entry = object.isEmpty() ? cls : cls + QLatin1Char('[') + object + QLatin1Char(']');
+        entry += QLatin1Char('.') + QLatin1String(member);
+        if (!argument.isNull())
+            entry += QLatin1Char('(') + argument + QLatin1Char(')');
+        if (log.size() >= LogLimit)
+            log.removeFirst();
+        log.append(entry);
+    }
+    checkFault(op, object);
+}
+
+void ServerCore::checkFault(const QString& op, const QString& object)
+{
+    for (int i = 0; i < faults.size(); ++i) {
+        Fault& f = faults[i];
+        if (f.operation != op || (!f.object.isEmpty() && f.object.compare(object, Qt::CaseInsensitive) != 0))
+            continue;
+        const LnsError error(f.number, f.description, f.source);
+        if (f.count > 0 && --f.count == 0)
+            faults.removeAt(i);
+        throw error;
+    }
+}
+
+void ServerCore::requireServerOpen() const
+{
+    if (!open)
+        throw objectServerError(ErrorCode::NotOpen, QStringLiteral("The Object Server is not open"));
+}
+
+void ServerCore::requireNetworkOpen(const NetworkStore* net) const
+{
+    requireServerOpen();
+    if (!net->open)
+        throw objectServerError(ErrorCode::NotOpen, QStringLiteral("The network %1 is not open").arg(net->name));
+}
+
+void ServerCore::requireSystemOpen(const NetworkStore* net) const
+{
+    requireNetworkOpen(net);
+    if (!net->systemOpen)
+        throw objectServerError(ErrorCode::NotOpen, QStringLiteral("The system %1 is not open").arg(net->name));
+}
+
+Database& ServerCore::global()
+{
+    if (!m_global)
+        m_global = std::make_unique<Database>(globalFile(), globalSchema(), GlobalSchemaVersion);
+    return *m_global;
+}
+
+NetworkStore* ServerCore::network(qint64 id, const QString& name)
+{
+    auto it = m_networks.find(id);
+    if (it != m_networks.end())
+        return it->second.get();
+    auto store = std::make_unique<NetworkStore>();
+    store->id = id;
+    store->name = name;
+    store->db = std::make_unique<Database>(networkFile(id), networkSchema(), NetworkSchemaVersion);
+    store->db->change("INSERT OR IGNORE INTO system (id, name) VALUES (1, ?)", {name});
+    NetworkStore* raw = store.get();
+    m_networks.emplace(id, std::move(store));
+    return raw;
+}
+
+} // namespace lns::detail

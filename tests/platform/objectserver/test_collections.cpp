@@ -1,0 +1,120 @@
+// Collections by position and name, their errors, the open rules, templates
+// made on device add, and the call log.
+#include "ServerFixture.h"
+
+#include "platform/objectserver/ObjectServerErrors.h"
+
+using lns::ErrorCode;
+using lnstest::ServerFixture;
+
+TEST_F(ServerFixture, CollectionsAreOneBasedAndFindItemsByName)
+{
+    const auto subsystems = system.Subsystems();
+    ASSERT_EQ(subsystems.Count(), 1);
+    EXPECT_EQ(subsystems.Item(1).Name(), "Floor1");
+    EXPECT_EQ(subsystems.Item("floor1").Name(), "Floor1");  // names without regard to case
+    const auto devices = subsystems.Item(1).AppDevices();
+    ASSERT_EQ(devices.Count(), 1);
+    EXPECT_EQ(devices.Item("Room").ProgramId(), "9C4B7205140A0401");
+
+    const auto lmos = device.Interface().LonMarkObjects();
+    ASSERT_EQ(lmos.Count(), 3);
+    EXPECT_EQ(lmos.Item(1).Name(), "NodeObject");
+    EXPECT_EQ(lmos.Item(2).Index(), 1);
+    EXPECT_EQ(lmos.Item("Temp[1]").TypeIndex(), 20010);
+
+    const auto nvs = device.Interface().NetworkVariables();
+    EXPECT_EQ(nvs.Count(), 3);
+    EXPECT_EQ(nvs.Item(3).Name(), "nvoHigh");  // by NV index, not position
+    EXPECT_EQ(nvs.ItemAt(3).Name(), "nvoHigh");
+    EXPECT_EQ(nvs.Item("nvoTemp").Index(), 1);
+}
+
+TEST_F(ServerFixture, MissingItemsRaiseObjectNotFound)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+    };
+    const std::vector<Case> cases = {
+        {"position 0", [&] { system.Subsystems().Item(0); }},
+        {"position past the end", [&] { system.Subsystems().Item(2); }},
+        {"unknown name", [&] { system.Subsystems().Item("Cellar"); }},
+        {"unknown device", [&] { system.Subsystems().Item(1).AppDevices().Item("Kitchen"); }},
+        {"NV index without NV", [&] { device.Interface().NetworkVariables().Item(2); }},
+        {"unknown network", [&] { server->Networks().Item("Other"); }},
+        {"second system", [&] { network.Systems().Item(2); }},
+        {"unknown template", [&] { system.TemplateLibrary().DeviceTemplates().ItemByProgramId("9C4B7205140A0402"); }},
+        {"device path", [&] { system.appDeviceByPath("Floor1/Kitchen"); }},
+        {"routers are empty", [&] { system.Subsystems().Item(1).Routers().Item(1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.call();
+            ADD_FAILURE() << "no error";
+        } catch (const lns::LnsError& e) {
+            EXPECT_EQ(e.number(), static_cast<long>(ErrorCode::ObjectNotFound));
+            EXPECT_EQ(e.description(), "Object not found");
+            EXPECT_EQ(e.source(), "LNS Object Server");
+        }
+    }
+}
+
+TEST_F(ServerFixture, ClosedObjectsRefuseWork)
+{
+    system.Close();
+    EXPECT_FALSE(system.IsOpen());
+    EXPECT_LNS_ERROR(device.State(), ErrorCode::NotOpen);
+    network.Close();
+    EXPECT_LNS_ERROR(system.Open(), ErrorCode::NotOpen);
+    server->Close();
+    EXPECT_LNS_ERROR(network.Open(), ErrorCode::NotOpen);
+    EXPECT_LNS_ERROR(server->Networks(), ErrorCode::NotOpen);
+    EXPECT_LNS_ERROR(lns::Network().Name(), ErrorCode::NoObject);  // no object
+}
+
+TEST_F(ServerFixture, DeviceAddCreatesOrReusesTheTemplateOfItsProgramId)
+{
+    const auto templates = system.TemplateLibrary().DeviceTemplates();
+    ASSERT_EQ(templates.Count(), 1);
+    const auto room = templates.ItemByProgramId("9c4b7205140a0401");  // compared upper-cased
+    EXPECT_EQ(room.Name(), "Room Unit");
+    EXPECT_EQ(room.AppDevices().Count(), 1);
+
+    lns::addAppDevice(system, "Floor2/Room", lnstest::smallDevice());
+    EXPECT_EQ(templates.Count(), 1);
+    EXPECT_EQ(room.AppDevices().Count(), 2);
+
+    // Another program ID with the same template name gets a numbered name.
+    lns::addAppDevice(system, "Floor2/Other", lnstest::smallDevice("9C4B7205140A0402"));
+    EXPECT_EQ(templates.Count(), 2);
+    EXPECT_EQ(templates.ItemByProgramId("9C4B7205140A0402").Name(), "Room Unit (1)");
+    EXPECT_EQ(device.DeviceTemplate().Name(), "Room Unit");
+
+    EXPECT_LNS_ERROR(lns::addAppDevice(system, "Floor1/Room", lnstest::smallDevice()), ErrorCode::NameInUse);
+    EXPECT_LNS_ERROR(templates.Remove("Room Unit"), ErrorCode::TemplateInUse);
+}
+
+TEST_F(ServerFixture, NestedSubsystemsAreCreatedAsNeeded)
+{
+    lns::addAppDevice(system, "Building/Floor3/Hall", lnstest::smallDevice());
+    EXPECT_EQ(system.Subsystems().Item("Building").Subsystems().Item("Floor3").AppDevices().Item(1).Name(), "Hall");
+    EXPECT_EQ(system.appDeviceByPath("Building/Floor3/Hall").Name(), "Hall");
+}
+
+TEST_F(ServerFixture, CallLogKeepsTheOrderOfCalls)
+{
+    server->SetRemote(false);
+    server->SetBooleanSetting(false);
+    network.Open();
+    system.SetSecondNumericSetting(200);
+    EXPECT_EQ(server->callLog(),
+              QStringList({"ObjectServer.SetRemote(false)", "ObjectServer.SetBooleanSetting(false)",
+                           "Network[Demo].Open", "System[Demo].SetSecondNumericSetting(200)"}));
+    server->clearCallLog();
+    device.Interface().NetworkVariables().Item(1).SetMonitorTag(8);
+    EXPECT_EQ(server->callLog(),
+              QStringList({"AppDevice[Room].Interface", "Interface[Room].NetworkVariables",
+                           "NetworkVariableCollection.Item(1)", "NetworkVariable[nvoTemp].SetMonitorTag(8)"}));
+}
