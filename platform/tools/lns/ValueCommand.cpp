@@ -1,0 +1,93 @@
+// lns nv get|set and lns cp get|set: values of a simulated device, as the
+// field would change them.
+#include "OsSession.h"
+#include "Subcommand.h"
+
+#include "platform/objectserver/CpPath.h"
+#include "platform/objectserver/ObjectServerErrors.h"
+
+namespace lnstool {
+
+namespace {
+
+// Splits "get NET PATH ADDRESS" / "set NET PATH ADDRESS VALUE".
+bool parse(const QStringList& args, bool* write, int* status, const QString& usage)
+{
+    const QString verb = args.value(0);
+    *write = verb == QLatin1String("set");
+    if ((verb == QLatin1String("get") && args.size() == 4) || (*write && args.size() == 5))
+        return true;
+    *status = fail(usage, BadInput);
+    return false;
+}
+
+int nv(const QStringList& args)
+{
+    bool write = false;
+    int status = Ok;
+    if (!parse(args, &write, &status, QStringLiteral("usage: lns nv get|set NET PATH INDEX [VALUE]")))
+        return status;
+    bool ok = false;
+    const int index = args[3].toInt(&ok);
+    if (!ok || index < 0)
+        return fail(QStringLiteral("'%1' is no network variable index").arg(args[3]), BadInput);
+    OsSession s;
+    lns::AppDevice device;
+    if (!s.open(args[1], &status) || !s.device(args[2], &device, &status))
+        return status;
+    lns::NetworkVariable variable;
+    try {
+        variable = device.Interface().NetworkVariables().Item(index);
+    } catch (const lns::LnsError& e) {
+        if (e.number() == static_cast<long>(lns::ErrorCode::ObjectNotFound))
+            return fail(QStringLiteral("the device '%1' has no network variable %2").arg(args[2]).arg(index), BadInput);
+        return failWith(e, QStringLiteral("cannot read the device '%1'").arg(args[2]));
+    }
+    try {
+        if (write)
+            variable.SetValue(args[4]);
+        else
+            out() << variable.Value() << '\n';
+    } catch (const lns::LnsError& e) {
+        return failWith(e, QStringLiteral("network variable %1").arg(variable.Name()));
+    }
+    return Ok;
+}
+
+int cp(const QStringList& args)
+{
+    bool write = false;
+    int status = Ok;
+    if (!parse(args, &write, &status, QStringLiteral("usage: lns cp get|set NET PATH CPPATH [VALUE]")))
+        return status;
+    OsSession s;
+    lns::AppDevice device;
+    if (!s.open(args[1], &status) || !s.device(args[2], &device, &status))
+        return status;
+    std::optional<lns::ConfigProperty> property;
+    try {
+        property = lns::findConfigProperty(device.Interface(), args[3]);
+    } catch (const lns::LnsError& e) {
+        return fail(QStringLiteral("the device '%1' has no configuration property at '%2' (%3)")
+                        .arg(args[2], args[3], e.description()),
+                    BadInput);
+    }
+    if (!property)
+        return fail(QStringLiteral("the device '%1' has no configuration property at '%2'").arg(args[2], args[3]),
+                    BadInput);
+    try {
+        if (write)
+            property->SetValue(args[4]);
+        else
+            out() << property->Value() << '\n';
+    } catch (const lns::LnsError& e) {
+        return failWith(e, QStringLiteral("configuration property %1").arg(args[3]));
+    }
+    return Ok;
+}
+
+const Subcommand nvCommand("nv", "nv get NET PATH INDEX | nv set NET PATH INDEX VALUE", nv);
+const Subcommand cpCommand("cp", "cp get NET PATH CPPATH | cp set NET PATH CPPATH VALUE", cp);
+
+} // namespace
+} // namespace lnstool
