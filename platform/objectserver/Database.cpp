@@ -95,7 +95,9 @@ QList<QVariantList> Database::rows(const char* sql, std::initializer_list<QVaria
 {
     QSqlQuery& q = run(sql, values);
     QList<QVariantList> result;
-    const int columns = q.record().count();
+    int& columns = m_columns[sql];
+    if (columns == 0)
+        columns = q.record().count();
     while (q.next()) {
         QVariantList row;
         row.reserve(columns);

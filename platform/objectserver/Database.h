@@ -58,6 +58,7 @@ private:
     QString m_connection;
     QSqlDatabase m_db;
     QHash<const char*, QSqlQuery*> m_statements;
+    QHash<const char*, int> m_columns;  // result columns of each statement, counted once
     qint64 m_lastInsertId = 0;
 };
 

@@ -12,10 +12,10 @@ QString networkFile(qint64 id) { return rootPath(QStringLiteral("lns/network-%1.
 
 void ServerCore::call(const char* className, const QString& object, const char* member, const QString& argument)
 {
-    const QString cls = QString::fromLatin1(className);
-    const QString op = cls + QLatin1Char('.') + QLatin1String(member);
     if (logEnabled) {
-        QString entry = object.isEmpty() ? cls : cls + QLatin1Char('[') + object + QLatin1Char(']');
+        QString entry = QLatin1String(className);
+        if (!object.isEmpty())
+            entry += QLatin1Char('[') + object + QLatin1Char(']');
         entry += QLatin1Char('.') + QLatin1String(member);
         if (!argument.isNull())
             entry += QLatin1Char('(') + argument + QLatin1Char(')');
@@ -23,7 +23,8 @@ void ServerCore::call(const char* className, const QString& object, const char* 
             log.removeFirst();
         log.append(entry);
     }
-    checkFault(op, object);
+    if (!faults.isEmpty())
+        checkFault(QLatin1String(className) + QLatin1Char('.') + QLatin1String(member), object);
 }
 
 void ServerCore::checkFault(const QString& op, const QString& object)
