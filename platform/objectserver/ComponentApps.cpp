@@ -15,7 +15,7 @@ QString ComponentApp::field(const char* member, const char* sql) const
     return v.toString();
 }
 
-void ComponentApp::setField(const char* member, const char* sql, const QVariant& value, const QString& shown)
+void ComponentApp::setField(const char* member, const char* sql, const QVariant& value, const QString& shown) const
 {
     core().call("ComponentApp", m_name, member, shown);
     if (db().change(sql, {value, m_id}) != 1)
@@ -31,7 +31,7 @@ long ComponentApp::CommandId() const
     return field("CommandId", "SELECT command_id FROM component_apps WHERE id = ?").toLong();
 }
 
-void ComponentApp::SetCommandId(long id)
+void ComponentApp::SetCommandId(long id) const
 {
     setField("SetCommandId", "UPDATE component_apps SET command_id = ? WHERE id = ?", qint64(id), QString::number(id));
 }
@@ -46,14 +46,14 @@ QString ComponentApp::Description() const
     return field("Description", "SELECT description FROM component_apps WHERE id = ?");
 }
 
-void ComponentApp::SetDescription(const QString& text)
+void ComponentApp::SetDescription(const QString& text) const
 {
     setField("SetDescription", "UPDATE component_apps SET description = ? WHERE id = ?", text, text);
 }
 
 QString ComponentApp::Version() const { return field("Version", "SELECT version FROM component_apps WHERE id = ?"); }
 
-void ComponentApp::SetVersion(const QString& text)
+void ComponentApp::SetVersion(const QString& text) const
 {
     setField("SetVersion", "UPDATE component_apps SET version = ? WHERE id = ?", text, text);
 }
@@ -63,7 +63,7 @@ QString ComponentApp::ManufacturerId() const
     return field("ManufacturerId", "SELECT manufacturer_id FROM component_apps WHERE id = ?");
 }
 
-void ComponentApp::SetManufacturerId(const QString& text)
+void ComponentApp::SetManufacturerId(const QString& text) const
 {
     setField("SetManufacturerId", "UPDATE component_apps SET manufacturer_id = ? WHERE id = ?", text, text);
 }
@@ -73,7 +73,7 @@ bool ComponentApp::IsDefault() const
     return field("IsDefault", "SELECT is_default FROM component_apps WHERE id = ?").toInt() != 0;
 }
 
-void ComponentApp::SetIsDefault(bool on)
+void ComponentApp::SetIsDefault(bool on) const
 {
     setField("SetIsDefault", "UPDATE component_apps SET is_default = ? WHERE id = ?", on ? 1 : 0,
              on ? QStringLiteral("true") : QStringLiteral("false"));

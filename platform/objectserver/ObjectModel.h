@@ -71,21 +71,21 @@ public:
     QString Name() const;
     QString ProgId() const;
     long CommandId() const;
-    void SetCommandId(long id);
+    void SetCommandId(long id) const;
     int ObjectType() const;
     QString Description() const;
-    void SetDescription(const QString& text);
+    void SetDescription(const QString& text) const;
     QString Version() const;
-    void SetVersion(const QString& text);
+    void SetVersion(const QString& text) const;
     QString ManufacturerId() const;
-    void SetManufacturerId(const QString& text);
+    void SetManufacturerId(const QString& text) const;
     bool IsDefault() const;
-    void SetIsDefault(bool on);
+    void SetIsDefault(bool on) const;
 
 private:
     friend struct detail::Access;
     QString field(const char* member, const char* sql) const;
-    void setField(const char* member, const char* sql, const QVariant& value, const QString& shown);
+    void setField(const char* member, const char* sql, const QVariant& value, const QString& shown) const;
     qint64 m_id = 0;
     QString m_name;
 };
