@@ -8,8 +8,6 @@
 #include <QFileInfo>
 #include <cstdio>
 
-// Built only where the converter is (see this folder's CMakeLists.txt).
-#ifdef LNS_WITH_CONVERTER
 namespace lnstool {
 
 namespace {
@@ -47,4 +45,3 @@ const SetupStep step("converter", installConverter);
 
 } // namespace
 } // namespace lnstool
-#endif
