@@ -16,16 +16,16 @@ void fillTable(NvCpTable& table, const QVector<RowSpec>& rows, const ControlArra
     table.resize(rows.size());
     QHash<QString, int> countOfKind;
     for (int i = 0; i < rows.size(); ++i) {
-        const RowSpec& spec = rows[i];
+        const RowSpec& source = rows[i];
         NvCpEntry& row = table[i];
-        row.Name = spec.Name;
-        row.Kind = spec.Kind;
-        row.Group = spec.Group;
-        row.Address = spec.Address;
-        row.TypeName = spec.TypeName;
-        row.Owner = spec.Owner;
+        row.Name = source.Name;
+        row.Kind = source.Kind;
+        row.Group = source.Group;
+        row.Address = source.Address;
+        row.TypeName = source.TypeName;
+        row.Owner = source.Owner;
         row.MonitorTag = row.isNv() ? i + 1 : 0;
-        row.Control = controls.at(boxArrayOf(spec.Kind), countOfKind[spec.Kind]++);
+        row.Control = controls.at(boxArrayOf(source.Kind), countOfKind[source.Kind]++);
     }
 }
 

@@ -23,6 +23,13 @@ const fw::ProfileConstants& constants()
         k.resourceSet = fw::ResourceSet{QStringLiteral("\\Types\\User\\Zev\\zev"),
                                         QStringLiteral("9C4B720000000000"), 3};
         k.rowCount = 143;
+        k.tabCaptions << QStringLiteral("Information");
+        for (int n = 1; n <= 8; ++n)
+            k.tabCaptions << QStringLiteral("Channel %1").arg(n);
+        for (int n = 1; n <= 8; ++n)
+            k.tabCaptions << QStringLiteral("Sensor %1").arg(n);
+        k.tabCaptions << QStringLiteral("Copyright");
+        k.tabsPerRow = 6;
         k.version = fw::VersionInfo{QStringLiteral("KT-Sorvik PlugIn"), 2, 0, 0,
                                     QStringLiteral("Copyright (C) TALV Linwave GmbH")};
         return k;

@@ -64,3 +64,14 @@ TEST(PluginTables, PluginWithoutResourceSetHasAnEmptyTable)
     EXPECT_EQ(visited, 0);
     setProfileConstants(&sorvik::constants());
 }
+
+TEST(PluginTables, SorvikTabsAreEighteenInRowsOfSix)
+{
+    const auto& k = sorvik::constants();
+    ASSERT_EQ(k.tabCaptions.size(), 18);
+    EXPECT_EQ(k.tabsPerRow, 6);
+    EXPECT_EQ(k.tabCaptions.first(), "Information");
+    EXPECT_EQ(k.tabCaptions[8], "Channel 8");
+    EXPECT_EQ(k.tabCaptions[9], "Sensor 1");
+    EXPECT_EQ(k.tabCaptions.last(), "Copyright");
+}
