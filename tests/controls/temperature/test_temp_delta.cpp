@@ -3,7 +3,6 @@
 #include "controls/editors/TEMP_DELTA.h"
 
 #include <QLabel>
-#include <QMetaClassInfo>
 
 using namespace orvalistest;
 using orvalis::TEMP_DELTA;
@@ -130,9 +129,8 @@ TEST(TEMP_DELTA, SharesTheTemperatureEditorsConstantsWithoutHelpTexts)
     editor->show();
     EXPECT_EQ(editor->field()->toolTip(),
               QStringLiteral(" SYS-mode:[] -274...6279.5 DSP-mode:[] -274...6279.5 Resolution:0.1"));
-    const QMetaObject* meta = editor->metaObject();
-    for (const char* member : {"UCPT_Option", "UCPT_Name", "Text", "RangeMax", "Vis_Format", "SNVT_Name", "ForeColor"}) {
-        const int i = meta->indexOfClassInfo(QByteArray("Help:") + member);
-        EXPECT_TRUE(i < 0 || QByteArray(meta->classInfo(i).value()).isEmpty()) << member;
-    }
+    for (const char* member : {"UCPT_Option", "UCPT_Name", "UCPT_Kennung", "UCPT_Descriptor", "UCPT_Format", "Text",
+                               "Unit", "RangeMax", "WarningColor", "ActiveColor", "ForeColor", "Vis_Format",
+                               "RawValue", "SNVT_Index", "SNVT_Name"})
+        EXPECT_EQ(orvalis::memberHelp(editor, member), QString()) << member;
 }

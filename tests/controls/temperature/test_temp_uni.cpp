@@ -3,7 +3,6 @@
 #include "controls/editors/TEMP_UNI.h"
 
 #include <QLabel>
-#include <QMetaClassInfo>
 
 using namespace orvalistest;
 using orvalis::TEMP_UNI;
@@ -128,10 +127,15 @@ TEST(TEMP_UNI, DescriptorAndHelpTexts)
     EXPECT_EQ(lines[4], ruler);
     EXPECT_EQ(editor.property("UCPT_Descriptor").toString(), text);
 
-    const auto help = [&](const char* member) {
-        const int i = editor.metaObject()->indexOfClassInfo(QByteArray("Help:") + member);
-        return i < 0 ? QString() : QString::fromUtf8(editor.metaObject()->classInfo(i).value());
-    };
+    const auto help = [&](const char* member) { return orvalis::memberHelp(&editor, member); };
+    EXPECT_EQ(help("UCPT_Option"), QStringLiteral(" UCPT-Erweiterung"));
+    EXPECT_EQ(help("UCPT_Name"), QStringLiteral("UCPT-Namen (Bei optionaler Verwendung als UCPT)"));
+    EXPECT_EQ(help("UCPT_Kennung"), QStringLiteral("UCPT-Kennung  (Bei optionaler Verwendung als UCPT)"));
+    EXPECT_EQ(help("UCPT_Descriptor"), QStringLiteral("UCPT-Beschreibung  (Bei optionaler Verwendung als UCPT)"));
+    EXPECT_EQ(help("WarningColor"), QStringLiteral("Textfarbe  im Textfeld, wenn eine unzulässige Eingabe erfolgte. "));
+    EXPECT_EQ(help("ActiveColor"), QStringLiteral("Textfarbe  im Textfeld, wenn die Eingabe aktiv ist."));
+    EXPECT_EQ(help("ForeColor"), QStringLiteral("Textfarbe  im Textfeld, wenn keine Eingabe aktiv ist."));
+    EXPECT_EQ(help("SNVT_Index"), QStringLiteral("Liefert die LON SNVT-Kennung"));
     EXPECT_EQ(help("UCPT_Format"), QStringLiteral("UCPT-Format (Bei optionaler Verwendung als UCPT)"));
     EXPECT_EQ(help("Text"), QStringLiteral("Lesen/Schreiben des Wertes"));
     EXPECT_EQ(help("Unit"), QStringLiteral("Unit-Types:  °C/°F"));

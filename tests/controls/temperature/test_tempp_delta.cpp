@@ -64,6 +64,9 @@ TEST(TEMPP_DELTA, NewEditor)
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[3], QStringLiteral(" see LON :  SNVT_temp_p (105)") + QString(51, QLatin1Char(' ')));
     EXPECT_EQ(editor->descriptor().size(), 410);
+    for (const char* member : {"UCPT_Option", "UCPT_Name", "UCPT_Descriptor", "Text", "RangeMax", "ForeColor",
+                               "SNVT_Index", "SNVT_Name"})
+        EXPECT_EQ(orvalis::memberHelp(editor, member), QString()) << member;
 }
 
 TEST(TEMPP_DELTA, EmptyTextOnlyResetsTheBackground)
