@@ -319,6 +319,15 @@ TEST(TEMP_UNI, ModifyByExtern)
     EXPECT_EQ(editor->text(), QStringLiteral("+100.0"));
 }
 
+TEST(TEMP_UNI, ValueBeyondTheFixedPointRangeAfterConversionShowsTheZeroPoint)
+{
+    LocaleGuard guard(pointLocale());
+    auto editor = boundEditor<TEMP_UNI>("#SI", "#US");
+    EXPECT_TRUE(editor->Modify_byExtern(QStringLiteral("900000000000000")));
+    EXPECT_EQ(editor->field()->fieldText(), QStringLiteral("32"));
+    EXPECT_EQ(editor->text(), QStringLiteral("+0.0"));
+}
+
 TEST(TEMP_UNI, ModifyByExternWithTheTextItReturnsChangesNothingInAUsDisplay)
 {
     LocaleGuard guard(pointLocale());
