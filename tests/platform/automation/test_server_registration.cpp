@@ -1,0 +1,84 @@
+// "/regserver" and "/unregserver": the activation file and the ProgID record.
+#include "platform/automation/ServerRegistration.h"
+#include "platform/registry/Registry.h"
+#include "support/TempRoot.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ServerRegistrationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    }
+    void TearDown() override { qputenv("XDG_DATA_HOME", previous); }
+
+    QString readFile(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    lnstest::TempRoot root;
+    QTemporaryDir data;
+    QByteArray previous;
+};
+
+TEST(BusName, IsTheProgIdWhereItCanBe)
+{
+    const QList<std::pair<QString, QString>> cases = {
+        {QStringLiteral("KT_Sorvik.LNSPlugInAPI"), QStringLiteral("KT_Sorvik.LNSPlugInAPI")},
+        {QStringLiteral("KT Sorvik.LNS$API"), QStringLiteral("KT_Sorvik.LNS_API")},
+        {QStringLiteral("4Sight.LNSPlugInAPI"), QStringLiteral("_4Sight.LNSPlugInAPI")},
+        {QStringLiteral("Single"), QStringLiteral("LNS.Single")},
+    };
+    for (const auto& [progId, busName] : cases)
+        EXPECT_EQ(lns::busNameForProgId(progId), busName) << progId.toStdString();
+}
+
+TEST_F(ServerRegistrationTest, WritesTheActivationFileAndTheRecord)
+{
+    QString error;
+    ASSERT_TRUE(lns::registerServer(QStringLiteral("KT_Sorvik.LNSPlugInAPI"), QStringLiteral("/opt/kt/KT-Sorvik"), &error))
+        << error.toStdString();
+    EXPECT_EQ(readFile(data.filePath(QStringLiteral("dbus-1/services/KT_Sorvik.LNSPlugInAPI.service"))),
+              QStringLiteral("[D-BUS Service]\nName=KT_Sorvik.LNSPlugInAPI\nExec=/opt/kt/KT-Sorvik /automation\n"));
+    EXPECT_EQ(lns::registeredProgram(QStringLiteral("KT_Sorvik.LNSPlugInAPI")), QStringLiteral("/opt/kt/KT-Sorvik"));
+}
+
+TEST_F(ServerRegistrationTest, QuotesAPathWithBlanksAndRefusesOneWithAQuote)
+{
+    ASSERT_TRUE(lns::registerServer(QStringLiteral("A.B"), QStringLiteral("/opt/my plug-ins/KT-Sorvik")));
+    EXPECT_TRUE(readFile(lns::activationFilePath(QStringLiteral("A.B")))
+                    .contains(QStringLiteral("Exec='/opt/my plug-ins/KT-Sorvik' /automation\n")));
+    QString error;
+    EXPECT_FALSE(lns::registerServer(QStringLiteral("C.D"), QStringLiteral("/opt/it's/x"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFile::exists(lns::activationFilePath(QStringLiteral("C.D"))));
+}
+
+TEST_F(ServerRegistrationTest, UnregisteringRemovesBothAndCountsWhatIsMissingAsRemoved)
+{
+    ASSERT_TRUE(lns::registerServer(QStringLiteral("KT_Sorvik.LNSPlugInAPI"), QStringLiteral("/opt/kt/KT-Sorvik")));
+    EXPECT_TRUE(lns::unregisterServer(QStringLiteral("KT_Sorvik.LNSPlugInAPI")));
+    EXPECT_FALSE(QFile::exists(lns::activationFilePath(QStringLiteral("KT_Sorvik.LNSPlugInAPI"))));
+    EXPECT_TRUE(lns::registeredProgram(QStringLiteral("KT_Sorvik.LNSPlugInAPI")).isEmpty());
+    EXPECT_TRUE(lns::unregisterServer(QStringLiteral("KT_Sorvik.LNSPlugInAPI")));
+}
+
+TEST_F(ServerRegistrationTest, ARegistryThatRefusesWritesFailsTheRegistration)
+{
+    lns::Registry::setWritesDenied(true);
+    QString error;
+    const bool ok = lns::registerServer(QStringLiteral("KT_Sorvik.LNSPlugInAPI"), QStringLiteral("/opt/kt/KT-Sorvik"), &error);
+    lns::Registry::setWritesDenied(false);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(error.isEmpty());
+}
+
+} // namespace
