@@ -28,6 +28,7 @@ struct ProfileConstants {
     QString progId;              // "KT_Sorvik.LNSPlugInAPI"
     QString applicationTitle;    // "KT-Sorvik": title of boxes that name none
     QString deviceName;          // "KT-Sorvik": the device identification of configuration files
+    QString description;         // "Configuration tool for KT-Sorvik devices": the registry entry's "Description"
 
     // The one Supported Command.
     int commandId = 13;

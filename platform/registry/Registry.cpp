@@ -301,6 +301,15 @@ bool Registry::deleteTree(Hive hive, const QString& path)
     return deleteKey(hive, path);
 }
 
+namespace {
+// The default value's name is the empty text, whether a caller passes it as
+// an empty or as a null string.
+QString valueKey(const QString& name)
+{
+    return name.isNull() ? QStringLiteral("") : name;
+}
+} // namespace
+
 std::optional<RegValue> Registry::value(Hive hive, const QString& path, const QString& name) const
 {
     if (!d->open)
@@ -311,7 +320,7 @@ std::optional<RegValue> Registry::value(Hive hive, const QString& path, const QS
     QSqlQuery q(d->db);
     q.prepare(QStringLiteral("SELECT type, data FROM vals WHERE key = ? AND lname = ?"));
     q.addBindValue(id);
-    q.addBindValue(name.toLower());
+    q.addBindValue(valueKey(name).toLower());
     if (!q.exec() || !q.next())
         return std::nullopt;
     return RegValue{RegType(q.value(0).toInt()), q.value(1).toByteArray()};
@@ -350,8 +359,8 @@ bool Registry::setValue(Hive hive, const QString& path, const QString& name, con
     q.prepare(QStringLiteral("INSERT INTO vals (key, name, lname, type, data) VALUES (?, ?, ?, ?, ?) "
                              "ON CONFLICT (key, lname) DO UPDATE SET type = excluded.type, data = excluded.data"));
     q.addBindValue(id);
-    q.addBindValue(name);
-    q.addBindValue(name.toLower());
+    q.addBindValue(valueKey(name));
+    q.addBindValue(valueKey(name).toLower());
     q.addBindValue(int(value.type));
     q.addBindValue(value.data.isNull() ? QByteArray("") : value.data);
     if (!q.exec()) {
@@ -373,7 +382,7 @@ bool Registry::deleteValue(Hive hive, const QString& path, const QString& name)
     QSqlQuery q(d->db);
     q.prepare(QStringLiteral("DELETE FROM vals WHERE key = ? AND lname = ?"));
     q.addBindValue(id);
-    q.addBindValue(name.toLower());
+    q.addBindValue(valueKey(name).toLower());
     if (id == 0 || !q.exec() || q.numRowsAffected() == 0) {
         m_lastError = QStringLiteral("The value does not exist");
         return false;

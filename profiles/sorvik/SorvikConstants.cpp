@@ -10,6 +10,7 @@ const fw::ProfileConstants& constants()
         k.progId = QStringLiteral("KT_Sorvik.LNSPlugInAPI");
         k.applicationTitle = QStringLiteral("KT-Sorvik");
         k.deviceName = QStringLiteral("KT-Sorvik");
+        k.description = QStringLiteral("Configuration tool for KT-Sorvik devices");
         k.commandId = 13;
         k.objectType = 7;
         k.commandName = QStringLiteral("TALV Linwave GmbH Configure");

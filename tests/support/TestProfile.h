@@ -12,6 +12,7 @@ inline fw::ProfileConstants testProfileConstants()
     k.progId = QStringLiteral("KT_Test.LNSPlugInAPI");
     k.applicationTitle = QStringLiteral("KT-Test");
     k.deviceName = QStringLiteral("KT-Test");
+    k.description = QStringLiteral("Configuration tool for KT-Test devices");
     k.commandName = QStringLiteral("Test Maker Configure");
     k.commandDescription = QStringLiteral("Configure KT-Test device");
     k.programIdTemplate = QStringLiteral("9C4B7205990A0400");

@@ -152,3 +152,14 @@ TEST(RegistryPaths, HiveNamesSplitOffTheKeyPath)
     EXPECT_EQ(h, Hive::CurrentUser);
     EXPECT_FALSE(Registry::splitHivePath("HKCR\\X", &h, &p));
 }
+
+TEST_F(RegistryTest, TheDefaultValueIsReachedByANullOrAnEmptyName)
+{
+    Registry r;
+    ASSERT_TRUE(r.createKey(Hive::LocalMachine, Key));
+    ASSERT_TRUE(r.setValue(Hive::LocalMachine, Key, QString(), RegValue::string("progid")));
+    EXPECT_EQ(r.value(Hive::LocalMachine, Key, QStringLiteral(""))->text(), "progid");
+    ASSERT_TRUE(r.setValue(Hive::LocalMachine, Key, QStringLiteral(""), RegValue::string("other")));
+    EXPECT_EQ(r.value(Hive::LocalMachine, Key, QString())->text(), "other");
+    EXPECT_TRUE(r.deleteValue(Hive::LocalMachine, Key, QString()));
+}

@@ -1,0 +1,53 @@
+#include "framework/ProcessState.h"
+
+#include <QCoreApplication>
+
+namespace fw {
+
+namespace {
+
+struct Process {
+    ProcessState state;
+    std::function<void()> end;
+    bool ending = false;
+};
+
+Process& process()
+{
+    static Process p;
+    return p;
+}
+
+} // namespace
+
+ProcessState& processState()
+{
+    return process().state;
+}
+
+void resetProcessState()
+{
+    process().state = ProcessState();
+    process().ending = false;
+}
+
+void setProcessEnd(std::function<void()> end)
+{
+    process().end = std::move(end);
+}
+
+void endProcess()
+{
+    process().ending = true;
+    if (process().end)
+        process().end();
+    else
+        QCoreApplication::exit(0);
+}
+
+bool processEnding()
+{
+    return process().ending;
+}
+
+} // namespace fw

@@ -1,0 +1,170 @@
+#include "platform/director/Director.h"
+
+#include "platform/automation/ServerRegistration.h"
+#include "platform/director/AutomationClient.h"
+#include "platform/registry/Registry.h"
+
+#include <QDBusConnection>
+#include <QThread>
+
+namespace lns {
+
+namespace {
+
+constexpr int configureCommand = 13;
+constexpr int applicationDevice = 7;
+constexpr int registerCommand = 50;
+constexpr int deregisterCommand = 51;
+
+std::optional<DirectorRequest> bad(QString* error, const QString& text)
+{
+    *error = text;
+    return std::nullopt;
+}
+
+std::optional<int> number(const QString& text)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+// Prints why a call failed: an automation error as received, anything else
+// with the tool's prefix.
+int failed(AutomationClient& client, QTextStream& err, const QString& step)
+{
+    const QDBusMessage& e = client.lastError();
+    if (client.lastErrorIsAutomationError())
+        err << e.errorMessage() << '\n';
+    else
+        err << "lns: " << step << ": " << e.errorMessage() << " (" << e.errorName() << ")\n";
+    err.flush();
+    client.release();
+    return DirectorFailed;
+}
+
+} // namespace
+
+QString pluginKey(const QString& pluginName)
+{
+    return QStringLiteral("SOFTWARE\\LonWorks\\LCA\\Plug-Ins\\") + pluginName;
+}
+
+std::optional<DirectorRequest> parseDirectorArguments(const QStringList& args, QString* error)
+{
+    DirectorRequest request;
+    QStringList positional;
+    std::optional<int> type;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        auto value = [&]() -> std::optional<QString> {
+            if (i + 1 >= args.size())
+                return std::nullopt;
+            return args[++i];
+        };
+        if (a == QLatin1String("--network") || a == QLatin1String("--interface")) {
+            const auto v = value();
+            if (!v)
+                return bad(error, QStringLiteral("%1 needs a value").arg(a));
+            (a == QLatin1String("--network") ? request.network : request.interfaceName) = *v;
+        } else if (a == QLatin1String("--command") || a == QLatin1String("--type")) {
+            const auto v = value();
+            const auto n = v ? number(*v) : std::nullopt;
+            if (!n)
+                return bad(error, QStringLiteral("%1 needs a number").arg(a));
+            (a == QLatin1String("--command") ? request.commandId : type) = *n;
+        } else if (a == QLatin1String("--remote")) {
+            request.remote = true;
+        } else if (a == QLatin1String("--show")) {
+            request.show = true;
+        } else if (a.startsWith(QLatin1String("--"))) {
+            return bad(error, QStringLiteral("unknown option %1").arg(a));
+        } else {
+            positional << a;
+        }
+    }
+    if (positional.isEmpty())
+        return bad(error, QStringLiteral("no plug-in name given"));
+    request.pluginName = positional.takeFirst();
+
+    if (request.commandId) {
+        if (!type)
+            return bad(error, QStringLiteral("--command needs --type"));
+        if (positional.size() > 1)
+            return bad(error, QStringLiteral("too many arguments"));
+        request.objectType = *type;
+        request.objectPath = positional.value(0);
+        return request;
+    }
+    if (type)
+        return bad(error, QStringLiteral("--type needs --command"));
+    if (positional.isEmpty())
+        return request;
+    const QString command = positional.takeFirst();
+    if (positional.size() > 1)
+        return bad(error, QStringLiteral("too many arguments"));
+    request.objectPath = positional.value(0);
+    if (command == QLatin1String("configure")) {
+        if (request.objectPath.isEmpty())
+            return bad(error, QStringLiteral("configure needs the device's path"));
+        request.commandId = configureCommand;
+        request.objectType = applicationDevice;
+    } else if (command == QLatin1String("register")) {
+        request.commandId = registerCommand;
+    } else if (command == QLatin1String("deregister")) {
+        request.commandId = deregisterCommand;
+    } else {
+        return bad(error, QStringLiteral("unknown command %1 (configure, register, deregister)").arg(command));
+    }
+    return request;
+}
+
+int runDirector(const DirectorRequest& request, QTextStream& err)
+{
+    Registry registry;
+    const auto entry = registry.value(Hive::LocalMachine, pluginKey(request.pluginName), QStringLiteral(""));
+    const QString progId = entry && entry->type == RegType::String ? entry->text() : QString();
+    if (progId.isEmpty() || registeredProgram(progId).isEmpty()) {
+        err << "lns: the plug-in '" << request.pluginName << "' is not registered\n";
+        err.flush();
+        return DirectorBadInput;
+    }
+
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        err << "lns: no session bus: " << bus.lastError().message() << '\n';
+        err.flush();
+        return DirectorFailed;
+    }
+    AutomationClient client(bus, busNameForProgId(progId));
+    if (!client.create())
+        return failed(client, err, QStringLiteral("cannot create the plug-in's object"));
+    if (request.interfaceName && !client.setProperty(QStringLiteral("NetworkInterfaceName"), *request.interfaceName))
+        return failed(client, err, QStringLiteral("NetworkInterfaceName"));
+    if (request.remote && !client.setProperty(QStringLiteral("Remote"), true))
+        return failed(client, err, QStringLiteral("Remote"));
+    if (request.network && !client.setProperty(QStringLiteral("networkName"), *request.network))
+        return failed(client, err, QStringLiteral("networkName"));
+    if (request.commandId
+        && !client.call(QStringLiteral("SendCommand"),
+                        {*request.commandId, QVariant::fromValue(short(request.objectType)), request.objectPath}))
+        return failed(client, err, QStringLiteral("SendCommand"));
+    if (request.show) {
+        if (!client.setProperty(QStringLiteral("Visible"), true))
+            return failed(client, err, QStringLiteral("Visible"));
+        // The close box only hides the window while a director holds it.
+        for (;;) {
+            const auto visible = client.property(QStringLiteral("Visible"));
+            if (!visible)
+                return failed(client, err, QStringLiteral("Visible"));
+            if (!visible->toBool())
+                break;
+            QThread::msleep(250);
+        }
+    }
+    if (!client.release())
+        return failed(client, err, QStringLiteral("ReleaseObject"));
+    return DirectorOk;
+}
+
+} // namespace lns
