@@ -22,6 +22,7 @@ fProgress::fProgress()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("fProgress"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(profileConstants().pluginName);
     setFixedSize(lns::twipsToPixels(4680), lns::twipsToPixels(2130));
 

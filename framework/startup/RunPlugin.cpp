@@ -1,0 +1,113 @@
+#include "framework/startup/RunPlugin.h"
+
+#include "framework/ActiveProfile.h"
+#include "framework/ProcessState.h"
+#include "framework/api/LNSPlugInAPI.h"
+#include "framework/startup/CommandLine.h"
+#include "framework/startup/DeregisterPlugIn.h"
+#include "framework/window/fRegisterPlugIn.h"
+#include "platform/automation/AutomationServer.h"
+#include "platform/automation/AutomationError.h"
+#include "platform/automation/ServerRegistration.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QTextStream>
+
+namespace fw {
+
+namespace {
+
+int failWith(const QString& message)
+{
+    QTextStream(stderr) << message << '\n';
+    return 1;
+}
+
+int exitStatus(const RegistrationResult& result)
+{
+    return result.ok ? 0 : failWith(result.message);
+}
+
+// "/regserver" and "/unregserver", handled before Main.
+int serverRegistration(bool add)
+{
+    const ProfileConstants& c = profileConstants();
+    QString why;
+    const bool ok = add ? lns::registerServer(c.progId, QCoreApplication::applicationFilePath(), &why)
+                        : lns::unregisterServer(c.progId, &why);
+    return ok ? 0 : failWith(why);
+}
+
+// Started by the bus: serve directors until the plug-in ends.
+int serveDirectors(QApplication& app)
+{
+    lns::AutomationServer server(lns::busNameForProgId(profileConstants().progId), &createLNSPlugInAPI);
+    QString why;
+    if (!server.start(QDBusConnection::sessionBus(), &why))
+        return failWith(why);
+    setProcessEnd([] { QCoreApplication::exit(0); });
+    const int status = app.exec();
+    // Every reply given, the last release's among them, is out before the process ends.
+    server.finish();
+    return status;
+}
+
+} // namespace
+
+int Main(const QStringList& arguments)
+{
+    processState().SilentTemplateRemoval = false;
+    const StartForm form = parseCommandLine(arguments);
+    try {
+        switch (form.kind) {
+        case StartForm::Register:
+            return exitStatus(RegisterPlugIn(false));
+        case StartForm::Deregister:
+            processState().SilentTemplateRemoval = form.silentTemplateRemoval;
+            return exitStatus(DeregisterPlugIn(form.mode, false));
+        case StartForm::Dialog:
+            break;
+        default:
+            return 0;
+        }
+    } catch (const lns::LnsError& error) {
+        return failWith(lns::automationErrorText(error));
+    }
+    fRegisterPlugIn::load().show();
+    return -1;
+}
+
+int runPlugin(int argc, char** argv, const ProfileConstants& constants)
+{
+    setProfileConstants(&constants);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const StartForm form = parseCommandLine(arguments);
+    switch (form.kind) {
+    case StartForm::RegServer:
+    case StartForm::UnregServer: {
+        QCoreApplication app(argc, argv);
+        return serverRegistration(form.kind == StartForm::RegServer);
+    }
+    case StartForm::ServeBus: {
+        QApplication app(argc, argv);
+        return serveDirectors(app);
+    }
+    case StartForm::Register:
+    case StartForm::Deregister: {
+        // The switch forms need no display and make no window.
+        QCoreApplication app(argc, argv);
+        return Main(arguments);
+    }
+    case StartForm::Dialog:
+        break;
+    }
+    QApplication app(argc, argv);
+    setProcessEnd([] { QCoreApplication::exit(0); });
+    const int status = Main(arguments);
+    return status >= 0 ? status : app.exec();
+}
+
+} // namespace fw
