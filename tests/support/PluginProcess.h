@@ -1,0 +1,31 @@
+#pragma once
+// One plug-in "process" inside a test program: the test profile active, the
+// process state fresh, a temporary installation root, scripted message boxes,
+// and the end of the process recorded instead of taken. On destruction every
+// window the framework loaded is gone and the state is fresh again.
+#include "framework/ProfileConstants.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempRoot.h"
+
+namespace lnstest {
+
+class PluginProcess {
+public:
+    explicit PluginProcess(const fw::ProfileConstants& constants);
+    PluginProcess();   // the test profile
+    ~PluginProcess();
+    PluginProcess(const PluginProcess&) = delete;
+    PluginProcess& operator=(const PluginProcess&) = delete;
+
+    // How often the framework ended the process.
+    int ended() const { return m_ended; }
+
+    TempRoot root;
+    ScriptedMessageBoxes boxes;
+
+private:
+    fw::ProfileConstants m_constants;
+    int m_ended = 0;
+};
+
+} // namespace lnstest
