@@ -13,8 +13,10 @@ namespace lnstest {
 
 PluginProcess::PluginProcess() : PluginProcess(testProfileConstants()) {}
 
-PluginProcess::PluginProcess(const fw::ProfileConstants& constants) : m_constants(constants)
+PluginProcess::PluginProcess(const fw::ProfileConstants& constants)
+    : m_previousDataHome(qgetenv("XDG_DATA_HOME")), m_constants(constants)
 {
+    qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
     fw::setProfileConstants(&m_constants);
     fw::resetProcessState();
     fw::setProcessEnd([this] { ++m_ended; });
@@ -28,6 +30,7 @@ PluginProcess::~PluginProcess()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     fw::setProcessEnd({});
     fw::resetProcessState();
+    qputenv("XDG_DATA_HOME", m_previousDataHome);
 }
 
 } // namespace lnstest

@@ -1,11 +1,14 @@
 #pragma once
 // One plug-in "process" inside a test program: the test profile active, the
-// process state fresh, a temporary installation root, scripted message boxes,
+// process state fresh, a temporary installation root and data folder (where
+// activation files go), scripted message boxes,
 // and the end of the process recorded instead of taken. On destruction every
 // window the framework loaded is gone and the state is fresh again.
 #include "framework/ProfileConstants.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempRoot.h"
+
+#include <QTemporaryDir>
 
 namespace lnstest {
 
@@ -21,9 +24,11 @@ public:
     int ended() const { return m_ended; }
 
     TempRoot root;
+    QTemporaryDir dataHome;
     ScriptedMessageBoxes boxes;
 
 private:
+    QByteArray m_previousDataHome;
     fw::ProfileConstants m_constants;
     int m_ended = 0;
 };
