@@ -7,6 +7,7 @@ namespace fw {
 namespace {
 
 struct Process {
+    std::unique_ptr<lns::ObjectServer> server;
     ProcessState state;
     std::function<void()> end;
     bool ending = false;
@@ -28,7 +29,15 @@ ProcessState& processState()
 void resetProcessState()
 {
     process().state = ProcessState();
+    process().server.reset();
     process().ending = false;
+}
+
+lns::ObjectServer& processObjectServer()
+{
+    if (!process().server)
+        process().server = std::make_unique<lns::ObjectServer>();
+    return *process().server;
 }
 
 void setProcessEnd(std::function<void()> end)

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/objectserver/ObjectServer.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -10,6 +12,9 @@ namespace fw {
 // starts empty: texts empty, flags false, counts 0. The plug-in tables live
 // in PluginTables.h.
 struct ProcessState {
+    lns::ObjectServer* ObjectServer = nullptr;  // the main window's Object Server control, once taken
+    lns::Network CurrentNetwork;        // the open network (no object until one is opened)
+    lns::System CurrentSystem;          // its open first system
     bool NetworkOpen = false;           // CurrentNetwork and CurrentSystem are open
     bool ObjectServerOpen = false;      // the plug-in has opened the Object Server
     QString OpenNetworkName;            // the open network's name as LNS reports it
@@ -27,6 +32,11 @@ struct ProcessState {
 ProcessState& processState();
 // Back to the start values (for tests, which run many "processes" in one).
 void resetProcessState();
+
+// The Object Server control the process holds for the life of the process
+// (the main window's lcaOS refers to it). Made on first use; the switch forms
+// use it without any window.
+lns::ObjectServer& processObjectServer();
 
 // How the process ends once the framework has closed everything: by default
 // the event loop is left and the program returns; tests put their own here.

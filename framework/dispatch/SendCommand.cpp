@@ -95,7 +95,7 @@ void DispatchCommand(int index, const LnsObject& object)
         raiseApiError(ApiError::ObjectNotFound, QStringLiteral("Object not found"));
     const SupportedCommand& entry = SupportedCommands().at(index);
     if (entry.ObjectType == applicationDevice)
-        fMain::instance().ProcessDeviceCommand(object, entry);
+        fMain::instance().ProcessDeviceCommand(std::any_cast<lns::AppDevice>(object), entry);
 }
 
 } // namespace fw

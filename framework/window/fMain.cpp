@@ -72,8 +72,14 @@ void fMain::setDeviceCommandHandler(DeviceCommandHandler handler)
     deviceCommandHandler() = std::move(handler);
 }
 
-void fMain::ProcessDeviceCommand(const LnsObject& device, const SupportedCommand& command)
+lns::ObjectServer& fMain::lcaOS() const
 {
+    return processObjectServer();
+}
+
+void fMain::ProcessDeviceCommand(const lns::AppDevice& device, const SupportedCommand& command)
+{
+    CurrentDevice = device;
     if (deviceCommandHandler())
         deviceCommandHandler()(*this, device, command);
 }

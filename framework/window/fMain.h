@@ -1,6 +1,6 @@
 #pragma once
 #include "framework/PluginTables.h"
-#include "framework/dispatch/ResolveLnsObject.h"
+#include "platform/objectserver/ObjectServer.h"
 
 #include <QWidget>
 #include <functional>
@@ -31,11 +31,20 @@ public:
     // directors remain only hides the window.
     bool closeRequest(bool fromCloseBox);
 
+    // The window's Object Server control: the one the process holds.
+    lns::ObjectServer& lcaOS() const;
+
     // A director's command for an application device, after its object was
-    // resolved. The device window's engine installs what it does.
-    void ProcessDeviceCommand(const LnsObject& device, const SupportedCommand& command);
-    using DeviceCommandHandler = std::function<void(fMain&, const LnsObject&, const SupportedCommand&)>;
+    // resolved: the device becomes CurrentDevice, then the device window's
+    // engine does the rest (it installs itself with setDeviceCommandHandler).
+    void ProcessDeviceCommand(const lns::AppDevice& device, const SupportedCommand& command);
+    using DeviceCommandHandler = std::function<void(fMain&, const lns::AppDevice&, const SupportedCommand&)>;
     static void setDeviceCommandHandler(DeviceCommandHandler handler);
+
+    // The device of the current command and its network variables; released
+    // by the close sequence.
+    lns::AppDevice CurrentDevice;
+    lns::NetworkVariableCollection DeviceNetworkVariables;
 
     // The profile's end hook (EndDevice), called by EndPlugIn.
     static void setEndDevice(std::function<void()> hook);
