@@ -1,0 +1,195 @@
+// KT-Sorvik registered, started by the bus and driven by the director, in a
+// bus and an installation of each test's own.
+#include "platform/automation/ServerRegistration.h"
+#include "platform/registry/Registry.h"
+#include "support/PrivateBus.h"
+#include "support/TempRoot.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString plugin = QStringLiteral("KT-Sorvik PlugIn");
+const QString busName = QStringLiteral("KT_Sorvik.LNSPlugInAPI");
+const QString device = QStringLiteral("Demo/Demo/Floor1/Sorvik");
+
+struct Outcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Outcome run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(lnstest::builtProgram(program), args);
+    Outcome r;
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+Outcome director(const QStringList& args)
+{
+    return run(QStringLiteral("lns"), QStringList{QStringLiteral("director"), plugin} + args);
+}
+
+// The last line the director wrote on stderr (the bus daemon may add its own lines).
+QString lastLine(const QString& text)
+{
+    const QStringList lines = text.trimmed().split(QLatin1Char('\n'));
+    return lines.isEmpty() ? QString() : lines.last().trimmed();
+}
+
+class DirectorEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(bus.isRunning());
+        ASSERT_EQ(run("lns", {"setup"}).status, 0);
+        const Outcome reg = run("KT-Sorvik", {"/regplugin"});
+        ASSERT_EQ(reg.status, 0) << reg.err.toStdString();
+        ASSERT_EQ(run("lns", {"net", "create", "Demo"}).status, 0);
+        const Outcome add = run("lns", {"device", "add", "Demo", "Floor1/Sorvik", "--description",
+                                    QStringLiteral(LNS_SOURCE_DIR "/platform/demo/KT-Sorvik.json")});
+        ASSERT_EQ(add.status, 0) << add.err.toStdString();
+        connection = bus.connect(QStringLiteral("e2e"));
+    }
+
+    bool pluginRunning() { return connection.interface()->isServiceRegistered(busName).value(); }
+
+    // Waits (at most a minute) until the condition holds.
+    bool waitUntil(const std::function<bool()>& condition)
+    {
+        QDeadlineTimer deadline(60000);
+        while (!condition()) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(20);
+        }
+        return true;
+    }
+
+    // The objects the plug-in serves now, by their numbers.
+    QString objectNodes()
+    {
+        auto m = QDBusMessage::createMethodCall(busName, QStringLiteral("/LNSPlugInAPI"),
+                                                QStringLiteral("org.freedesktop.DBus.Introspectable"),
+                                                QStringLiteral("Introspect"));
+        const QDBusMessage reply = connection.call(m);
+        return reply.arguments().value(0).toString();
+    }
+
+    lnstest::TempRoot root;   // before the bus: the bus and what it starts see this root
+    lnstest::PrivateBus bus;
+    QDBusConnection connection{QStringLiteral("none")};
+};
+
+TEST_F(DirectorEndToEnd, RegistrationWritesTheTenValuesAndTheActivationFile)
+{
+    lns::Registry registry;
+    const QString key = QStringLiteral("SOFTWARE\\LonWorks\\LCA\\Plug-Ins\\KT-Sorvik PlugIn");
+    EXPECT_EQ(registry.valueNames(lns::Hive::LocalMachine, key).size(), 10);
+    EXPECT_EQ(registry.value(lns::Hive::LocalMachine, key, QString())->text(), busName);
+    EXPECT_EQ(registry.value(lns::Hive::LocalMachine, key, QStringLiteral("Description"))->text(),
+              QStringLiteral("Configuration tool for KT-Sorvik devices"));
+    QFile file(bus.serviceFolder() + QStringLiteral("/KT_Sorvik.LNSPlugInAPI.service"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(file.readAll())
+                    .contains(QStringLiteral("Exec=") + lnstest::builtProgram(QStringLiteral("KT-Sorvik"))
+                              + QStringLiteral(" /automation\n")));
+}
+
+TEST_F(DirectorEndToEnd, ConfigureReachesTheDemoDeviceAndTheLastReleaseEndsThePlugIn)
+{
+    const Outcome r = director({"--network", "Demo", "configure", device});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(waitUntil([&] { return !pluginRunning(); }));
+}
+
+TEST_F(DirectorEndToEnd, ErrorsArriveAsThePlugInSentThem)
+{
+    const QList<std::pair<QStringList, QString>> cases = {
+        {{"--command", "99", "--type", "7", device}, "20003 KT-Sorvik PlugIn: Command not supported"},
+        {{"--command", "13", "--type", "8", device}, "20004 KT-Sorvik PlugIn: Object type not supported for this command"},
+        {{"--network", "Demo", "configure", "Demo/Demo/Floor1/Missing"}, "20005 KT-Sorvik PlugIn: Object not found"},
+        {{"configure", device}, "20005 KT-Sorvik PlugIn: Object not found"},
+        {{"--network", "Missing"}, "20006 KT-Sorvik PlugIn: Cannot open the network Missing"},
+    };
+    for (const auto& [args, message] : cases) {
+        const Outcome r = director(args);
+        EXPECT_EQ(r.status, 1) << args.join(' ').toStdString();
+        EXPECT_EQ(lastLine(r.err), message) << args.join(' ').toStdString();
+    }
+}
+
+TEST_F(DirectorEndToEnd, APlugInThatIsNotRegisteredIsStatusTwo)
+{
+    const Outcome r = run("lns", {"director", "KT-Nothing PlugIn"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("is not registered")));
+    ASSERT_EQ(run("KT-Sorvik", {"/deregplugin"}).status, 0);
+    EXPECT_EQ(director({}).status, 2);
+}
+
+TEST_F(DirectorEndToEnd, AKilledDirectorHasItsObjectReleased)
+{
+    QProcess shown;
+    shown.start(lnstest::builtProgram(QStringLiteral("lns")),
+                {QStringLiteral("director"), plugin, QStringLiteral("--show")});
+    ASSERT_TRUE(waitUntil([&] { return pluginRunning() && objectNodes().contains(QStringLiteral("<node name=")); }));
+    shown.kill();
+    shown.waitForFinished();
+    EXPECT_TRUE(waitUntil([&] { return !objectNodes().contains(QStringLiteral("<node name=")); }));
+    // The window it showed keeps the plug-in; a director that hides it and leaves ends it.
+    ASSERT_TRUE(pluginRunning());
+    auto call = [&](const QString& path, const QString& interface, const QString& member, const QVariantList& args) {
+        auto m = QDBusMessage::createMethodCall(busName, path, interface, member);
+        m.setArguments(args);
+        return connection.call(m);
+    };
+    const QDBusMessage created = call("/", "LNS.PlugInFactory", "CreateObject", {});
+    ASSERT_EQ(created.type(), QDBusMessage::ReplyMessage);
+    const QDBusObjectPath path = created.arguments().value(0).value<QDBusObjectPath>();
+    EXPECT_EQ(call(path.path(), "org.freedesktop.DBus.Properties", "Set",
+                   {"LNS.LNSPlugInAPI", "Visible", QVariant::fromValue(QDBusVariant(false))})
+                  .type(),
+              QDBusMessage::ReplyMessage);
+    EXPECT_EQ(call("/", "LNS.PlugInFactory", "ReleaseObject", {QVariant::fromValue(path)}).type(),
+              QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(waitUntil([&] { return !pluginRunning(); }));
+}
+
+TEST_F(DirectorEndToEnd, APropertyPutAnswersWithItsAutomationError)
+{
+    // Name is read-only: the put's error reaches the director like a method's.
+    auto create = QDBusMessage::createMethodCall(busName, "/", "LNS.PlugInFactory", "CreateObject");
+    const QDBusMessage created = connection.call(create);
+    ASSERT_EQ(created.type(), QDBusMessage::ReplyMessage) << created.errorMessage().toStdString();
+    const QDBusObjectPath path = created.arguments().value(0).value<QDBusObjectPath>();
+    auto put = QDBusMessage::createMethodCall(busName, path.path(), "org.freedesktop.DBus.Properties", "Set");
+    put.setArguments({"LNS.LNSPlugInAPI", "Name", QVariant::fromValue(QDBusVariant(QStringLiteral("x")))});
+    const QDBusMessage reply = connection.call(put);
+    EXPECT_EQ(reply.errorName(), QStringLiteral("LNS.AutomationError"));
+    EXPECT_EQ(reply.errorMessage(), QStringLiteral("20002 KT-Sorvik PlugIn: Attempt to write to read-only property"));
+    auto release = QDBusMessage::createMethodCall(busName, "/", "LNS.PlugInFactory", "ReleaseObject");
+    release.setArguments({QVariant::fromValue(path)});
+    EXPECT_EQ(connection.call(release).type(), QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(waitUntil([&] { return !pluginRunning(); }));
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+// The director's command line: every form and the bad ones.
+#include "platform/director/Director.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+    QStringList args;
+    bool ok;
+    int command;      // -1: none
+    int type;
+    QString path;
+};
+
+TEST(DirectorArguments, EveryFormAndTheBadOnes)
+{
+    const QList<Case> cases = {
+        {{"KT-Sorvik PlugIn"}, true, -1, 0, ""},
+        {{"KT-Sorvik PlugIn", "configure", "N/S/Sub/Dev"}, true, 13, 7, "N/S/Sub/Dev"},
+        {{"KT-Sorvik PlugIn", "register"}, true, 50, 0, ""},
+        {{"KT-Sorvik PlugIn", "deregister"}, true, 51, 0, ""},
+        {{"KT-Sorvik PlugIn", "--command", "99", "--type", "8", "a/b"}, true, 99, 8, "a/b"},
+        {{"KT-Sorvik PlugIn", "--network", "Demo", "--interface", "LON1", "--remote", "--show", "configure", "x"},
+         true, 13, 7, "x"},
+        {{}, false, -1, 0, ""},
+        {{"KT-Sorvik PlugIn", "configure"}, false, -1, 0, ""},
+        {{"KT-Sorvik PlugIn", "launch"}, false, -1, 0, ""},
+        {{"KT-Sorvik PlugIn", "--command", "13"}, false, -1, 0, ""},
+        {{"KT-Sorvik PlugIn", "--type", "7"}, false, -1, 0, ""},
+        {{"KT-Sorvik PlugIn", "--command", "x", "--type", "7"}, false, -1, 0, ""},
+        {{"KT-Sorvik PlugIn", "--network"}, false, -1, 0, ""},
+        {{"KT-Sorvik PlugIn", "--colour"}, false, -1, 0, ""},
+        {{"KT-Sorvik PlugIn", "configure", "a", "b"}, false, -1, 0, ""},
+    };
+    for (const Case& c : cases) {
+        QString error;
+        const auto request = lns::parseDirectorArguments(c.args, &error);
+        const std::string shown = c.args.join('|').toStdString();
+        ASSERT_EQ(request.has_value(), c.ok) << shown;
+        if (!request) {
+            EXPECT_FALSE(error.isEmpty()) << shown;
+            continue;
+        }
+        EXPECT_EQ(request->pluginName, QStringLiteral("KT-Sorvik PlugIn"));
+        EXPECT_EQ(request->commandId.value_or(-1), c.command) << shown;
+        EXPECT_EQ(request->objectType, c.type) << shown;
+        EXPECT_EQ(request->objectPath, c.path) << shown;
+    }
+}
+
+TEST(DirectorArguments, OptionsAreKept)
+{
+    QString error;
+    const auto r = lns::parseDirectorArguments({"P", "--network", "Demo", "--interface", "Internet", "--remote",
+                                                "--show"},
+                                               &error);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->network.value_or(QString()), QStringLiteral("Demo"));
+    EXPECT_EQ(r->interfaceName.value_or(QString()), QStringLiteral("Internet"));
+    EXPECT_TRUE(r->remote && r->show);
+}
+
+} // namespace
