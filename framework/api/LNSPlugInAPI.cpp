@@ -17,9 +17,9 @@ namespace {
 
 const QString readOnlyText = QStringLiteral("Attempt to write to read-only property");
 const QString notNormalText = QStringLiteral("Plug-in can't be moved or sized while minimized or maximized");
-const QString minimizedHiddenText = QStringLiteral(
-    "Can not modify the minimzed property when invisble. The property will be applied the next time the plug-in "
-    "is made visible");
+// clang-format off
+const QString minimizedHiddenText = QStringLiteral("Can not modify the minimzed property when invisble. The property will be applied the next time the plug-in is made visible");
+// clang-format on
 
 [[noreturn]] void readOnly()
 {
