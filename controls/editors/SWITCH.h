@@ -1,0 +1,64 @@
+#pragma once
+#include "controls/editors/PartnerEditor.h"
+
+namespace orvalis {
+
+// The editor of SNVT_switch: a level 0 to 100 % in steps of 0.5 and a state
+// 0 or 1 (-1 marks an invalid state), in two fields side by side. Text is
+// both parts joined by one blank ("+100.0 1"); RawValue the raw parts the
+// same way ("200 1"). Every Text with a non-empty text raises Change, also
+// when a part was clamped or invalid; the four-way switch selector drives it
+// through Receiver and follows it through Sender.
+class SWITCH : public PartnerEditor {
+    Q_OBJECT
+    Q_CLASSINFO("ProgID", "Orvalis.SWITCH")
+    Q_CLASSINFO("UCPT_Option", " UCPT-Erweiterung")
+    Q_CLASSINFO("UCPT_Format", "UCPT-Format (Bei optionaler Verwendung als UCPT)")
+    Q_CLASSINFO("UCPT_Name", "UCPT-Namen (Bei optionaler Verwendung als UCPT)")
+    Q_CLASSINFO("UCPT_Kennung", "UCPT-Kennung  (Bei optionaler Verwendung als UCPT)")
+    Q_CLASSINFO("UCPT_Descriptor", "UCPT-Beschreibung  (Bei optionaler Verwendung als UCPT)")
+    Q_CLASSINFO("Text", "Lesen/Schreiben des Wertes")
+    Q_CLASSINFO("ActiveColor", "Textfarbe  im Textfeld, wenn die Eingabe aktiv ist.")
+    Q_CLASSINFO("RawValue", "Liefert den RawWert von SNVT_switch  als String")
+    Q_CLASSINFO("SNVT_Index", "Liefert die LON SNVT-Kennung")
+    Q_CLASSINFO("SNVT_Name", "Liefert den LON SNVT-Namen")
+    Q_CLASSINFO("Receiver",
+                "Ferngesteuerte Tastatur-Eingabe für die Textfelder und löst ein KeyPress(0) Ereigniss aus. ")
+    Q_CLASSINFO("Sender",
+                "Event, das SNVT_switch als String liefert, wenn eines der Textfelder ein Lost_Focus Ereigniss "
+                "ausgelöst hat!")
+    Q_PROPERTY(QString SNVT_Name READ typeName CONSTANT)
+
+public:
+    explicit SWITCH(QWidget* parent = nullptr);
+
+    // The text composed when a field was last validated.
+    QString text() const override { return m_text; }
+    // Splits the text at its first blank into the value and the state; a text
+    // without a blank gives value 0 with the invalid state. An empty text does
+    // nothing at all (false).
+    bool setText(const QString& text) override;
+    QString rawValue() const override;
+    QString descriptor() const override;
+
+    EditField* valueField() const { return field(0); }
+    EditField* stateField() const { return field(1); }
+
+protected:
+    void fieldLeft(EditField* field) override;
+    void updateToolTips() override;
+    QList<StoredProperty> storedProperties() override;
+    void initTypeProperties() override;
+    void layoutConstituents() override;
+
+private:
+    void validateValue();
+    void validateState();
+    void composeText();
+
+    QString m_text;
+    qint16 m_valueRaw = 0;
+    qint16 m_stateRaw = 0;
+};
+
+} // namespace orvalis
