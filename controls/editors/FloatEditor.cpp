@@ -25,7 +25,8 @@ FloatEditor::FloatEditor(const EditorIdentity& identity, const FloatType& type, 
         const auto n = readNumber(text, numberLocale(), Exponent::Allowed);
         return n ? format(*n) : text;
     });
-    show(format(DecimalNumber()));
+    showFormatted(format(DecimalNumber()));
+    layoutConstituents(); // the stored height is the field's from the start
 }
 
 QString FloatEditor::format(const DecimalNumber& value) const
@@ -34,7 +35,7 @@ QString FloatEditor::format(const DecimalNumber& value) const
     return formatNumber(value, QStringView(Pattern), numberLocale().decimalMark, HalfRounding::AwayFromZero);
 }
 
-void FloatEditor::show(const QString& formatted)
+void FloatEditor::showFormatted(const QString& formatted)
 {
     field()->setFieldText(formatted);
     m_rawValue = readFloat(formatted, numberLocale()).value_or(0.0f);
@@ -78,17 +79,17 @@ bool FloatEditor::setText(const QString& newText)
     // whose magnitude leaves single precision.
     const auto value = readFloat(normalized, locale);
     if (!value) {
-        show(format(DecimalNumber()));
+        showFormatted(format(DecimalNumber()));
         showWarningBack();
         raiseChange(rawValue());
     } else if (double(*value) < m_rangeMin.toDouble()) {
-        show(format(limitDigits(m_rangeMin)));
+        showFormatted(format(limitDigits(m_rangeMin)));
         showWarningBack();
     } else if (double(*value) > m_rangeMax.toDouble()) {
-        show(format(limitDigits(m_rangeMax)));
+        showFormatted(format(limitDigits(m_rangeMax)));
         showWarningBack();
     } else {
-        show(format(m_type.widensShownValue ? generalDigits(double(*value)) : generalDigits(*value)));
+        showFormatted(format(m_type.widensShownValue ? generalDigits(double(*value)) : generalDigits(*value)));
         raiseChange(rawValue());
     }
     markChanged(QStringLiteral("Text"));
@@ -100,7 +101,7 @@ void FloatEditor::fieldLeft(EditField*)
     // The user's locale decides which marks are decimal and grouping here.
     const auto typed = readFloat(field()->fieldText(), numberLocale());
     if (!typed) {
-        show(format(DecimalNumber()));
+        showFormatted(format(DecimalNumber()));
         return;
     }
     float n = *typed;
@@ -108,7 +109,7 @@ void FloatEditor::fieldLeft(EditField*)
         n = float(m_rangeMin.toDouble());
     if (n > float(m_rangeMax.toDouble()))
         n = float(m_rangeMax.toDouble());
-    show(format(generalDigits(n)));
+    showFormatted(format(generalDigits(n)));
 }
 
 bool FloatEditor::setRangeMin(const QVariant& limit)

@@ -56,7 +56,7 @@ protected:
 private:
     QString format(const DecimalNumber& value) const;
     // Shows a formatted text and takes the raw value of what is shown.
-    void show(const QString& formatted);
+    void showFormatted(const QString& formatted);
     QString limitText(const QVariant& limit) const;
     DecimalNumber limitDigits(const QVariant& limit) const;
 
