@@ -10,19 +10,11 @@ namespace orvalis {
 class COUNTINC : public CountEditor {
     Q_OBJECT
     Q_CLASSINFO("ProgID", "Orvalis.COUNTINC")
-    Q_CLASSINFO("UCPT_Option", " UCPT-Erweiterung")
-    Q_CLASSINFO("UCPT_Format", "UCPT-Format (Bei optionaler Verwendung als UCPT)")
-    Q_CLASSINFO("UCPT_Name", "UCPT-Namen (Bei optionaler Verwendung als UCPT)")
-    Q_CLASSINFO("UCPT_Kennung", "UCPT-Kennung  (Bei optionaler Verwendung als UCPT)")
-    Q_CLASSINFO("UCPT_Descriptor", "UCPT-Beschreibung  (Bei optionaler Verwendung als UCPT)")
-    Q_CLASSINFO("RangeMax", "Maximaler  SNVT_count_inc-Wert im Valid-Format (-32768 bis +32767)        Step 1")
-    Q_CLASSINFO("WarningColor", "Textfarbe  im Textfeld, wenn eine unzulässige Eingabe erfolgte. ")
-    Q_CLASSINFO("ActiveColor", "Textfarbe  im Textfeld, wenn die Eingabe aktiv ist.")
-    Q_CLASSINFO("ForeColor", "Textfarbe  im Textfeld, wenn keine Eingabe aktiv ist.")
-    Q_CLASSINFO("Step", "Einstellung der Schrittweite für UP/DOWN Regler")
-    Q_CLASSINFO("RawValue", "Liefert den RawWert")
-    Q_CLASSINFO("SNVT_Index", "Liefert die LON SNVT-Kennung")
-    Q_CLASSINFO("SNVT_Name", "Liefert den LON SNVT-Namen")
+    Q_CLASSINFO("Help:UCPT_Format", "UCPT-Format (Bei optionaler Verwendung als UCPT)")
+    Q_CLASSINFO("Help:RangeMax", "Maximaler  SNVT_count_inc-Wert im Valid-Format (-32768 bis +32767)        Step 1")
+    Q_CLASSINFO("Help:Step", "Einstellung der Schrittweite für UP/DOWN Regler")
+    Q_CLASSINFO("Help:RawValue", "Liefert den RawWert")
+    Q_CLASSINFO("Help:SNVT_Name", "Liefert den LON SNVT-Namen")
 
 public:
     explicit COUNTINC(QWidget* parent = nullptr);

@@ -29,7 +29,7 @@ CountEditor::CountEditor(const EditorIdentity& identity, const CountType& type, 
         short key = 0;
         reportUserEdit(key);
     });
-    layoutConstituents();
+    layoutConstituents(); // the spinner beside the field from the start
 }
 
 QString CountEditor::format(qint64 value) const

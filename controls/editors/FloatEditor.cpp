@@ -26,7 +26,6 @@ FloatEditor::FloatEditor(const EditorIdentity& identity, const FloatType& type, 
         return n ? format(*n) : text;
     });
     showFormatted(format(DecimalNumber()));
-    layoutConstituents(); // the stored height is the field's from the start
 }
 
 QString FloatEditor::format(const DecimalNumber& value) const

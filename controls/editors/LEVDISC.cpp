@@ -25,7 +25,6 @@ LEVDISC::LEVDISC(QWidget* parent)
     field()->setFieldText(m_levelTable.nameOf(ST_OFF));
     m_rawValue = m_levelTable.levelOf(field()->fieldText());
     unitLabel()->setText(UnitText(DiscLevels));
-    layoutConstituents(); // the stored height is the field's from the start
 }
 
 std::optional<int> LEVDISC::limitIndex(const QVariant& limit) const

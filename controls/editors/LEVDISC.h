@@ -12,22 +12,17 @@ namespace orvalis {
 class LEVDISC : public PartnerEditor {
     Q_OBJECT
     Q_CLASSINFO("ProgID", "Orvalis.LEVDISC")
-    Q_CLASSINFO("UCPT_Option", " UCPT-Erweiterung")
-    Q_CLASSINFO("UCPT_Format", "UCPT-Format (Bei optionaler Verwendung als UCPT)")
-    Q_CLASSINFO("UCPT_Name", "UCPT-Namen (Bei optionaler Verwendung als UCPT)")
-    Q_CLASSINFO("UCPT_Kennung", "UCPT-Kennung  (Bei optionaler Verwendung als UCPT)")
-    Q_CLASSINFO("UCPT_Descriptor", "UCPT-Beschreibung  (Bei optionaler Verwendung als UCPT)")
-    Q_CLASSINFO("Text", "Lesen/Schreiben des Wertes")
-    Q_CLASSINFO("Font", "bestimmt die Schriftart des Steuerelements")
-    Q_CLASSINFO("Unit", "Unit-Types: level names")
-    Q_CLASSINFO("RangeMax", "Maximaler  SNVT_lev_disc-Wert im Valid-Format (0 bis  5)     ")
-    Q_CLASSINFO("RangeMin", "Minimaler  SNVT_lev_disc-Wert im Valid-Format (0 bis 5)          ")
-    Q_CLASSINFO("WarningColor", "Textfarbe  im Textfeld, wenn eine unzulässige Eingabe erfolgte. ")
-    Q_CLASSINFO("ActiveColor", "Textfarbe  im Textfeld, wenn die Eingabe aktiv ist.")
-    Q_CLASSINFO("RawValue", "Liefert RawValue als String zurück")
-    Q_CLASSINFO("SNVT_Index", "Liefert die LON SNVT-Kennung")
-    Q_CLASSINFO("SNVT_Name", "Liefert den LON SNVT-Namen")
-    Q_CLASSINFO("Receiver",
+    // No help text for these, where the frame has one.
+    Q_CLASSINFO("Help:ForeColor", "")
+    Q_CLASSINFO("Help:UCPT_Format", "UCPT-Format (Bei optionaler Verwendung als UCPT)")
+    Q_CLASSINFO("Help:Text", "Lesen/Schreiben des Wertes")
+    Q_CLASSINFO("Help:Font", "bestimmt die Schriftart des Steuerelements")
+    Q_CLASSINFO("Help:Unit", "Unit-Types: level names")
+    Q_CLASSINFO("Help:RangeMax", "Maximaler  SNVT_lev_disc-Wert im Valid-Format (0 bis  5)     ")
+    Q_CLASSINFO("Help:RangeMin", "Minimaler  SNVT_lev_disc-Wert im Valid-Format (0 bis 5)          ")
+    Q_CLASSINFO("Help:RawValue", "Liefert RawValue als String zurück")
+    Q_CLASSINFO("Help:SNVT_Name", "Liefert den LON SNVT-Namen")
+    Q_CLASSINFO("Help:Receiver",
                 "Ferngesteuerte Tastatur-Eingabe für die Textfelder und löst ein KeyPress(0) Ereigniss aus. ")
     Q_PROPERTY(int Unit READ unitCode WRITE setUnitCode)
     Q_PROPERTY(QVariant RangeMax READ rangeMax WRITE setRangeMax)

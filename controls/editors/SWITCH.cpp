@@ -42,7 +42,7 @@ SWITCH::SWITCH(QWidget* parent) : PartnerEditor(identity, parent)
     stateField()->setFieldText(QStringLiteral("0"));
     validateValue();
     validateState();
-    layoutConstituents(); // the stored height is the fields' from the start
+    layoutConstituents(); // the fields side by side from the start
 }
 
 void SWITCH::composeText() { m_text = valueField()->fieldText() + QLatin1Char(' ') + stateField()->fieldText(); }

@@ -12,19 +12,16 @@ namespace orvalis {
 class SWITCH : public PartnerEditor {
     Q_OBJECT
     Q_CLASSINFO("ProgID", "Orvalis.SWITCH")
-    Q_CLASSINFO("UCPT_Option", " UCPT-Erweiterung")
-    Q_CLASSINFO("UCPT_Format", "UCPT-Format (Bei optionaler Verwendung als UCPT)")
-    Q_CLASSINFO("UCPT_Name", "UCPT-Namen (Bei optionaler Verwendung als UCPT)")
-    Q_CLASSINFO("UCPT_Kennung", "UCPT-Kennung  (Bei optionaler Verwendung als UCPT)")
-    Q_CLASSINFO("UCPT_Descriptor", "UCPT-Beschreibung  (Bei optionaler Verwendung als UCPT)")
-    Q_CLASSINFO("Text", "Lesen/Schreiben des Wertes")
-    Q_CLASSINFO("ActiveColor", "Textfarbe  im Textfeld, wenn die Eingabe aktiv ist.")
-    Q_CLASSINFO("RawValue", "Liefert den RawWert von SNVT_switch  als String")
-    Q_CLASSINFO("SNVT_Index", "Liefert die LON SNVT-Kennung")
-    Q_CLASSINFO("SNVT_Name", "Liefert den LON SNVT-Namen")
-    Q_CLASSINFO("Receiver",
+    // No help text for these, where the frame has one.
+    Q_CLASSINFO("Help:WarningColor", "")
+    Q_CLASSINFO("Help:ForeColor", "")
+    Q_CLASSINFO("Help:UCPT_Format", "UCPT-Format (Bei optionaler Verwendung als UCPT)")
+    Q_CLASSINFO("Help:Text", "Lesen/Schreiben des Wertes")
+    Q_CLASSINFO("Help:RawValue", "Liefert den RawWert von SNVT_switch  als String")
+    Q_CLASSINFO("Help:SNVT_Name", "Liefert den LON SNVT-Namen")
+    Q_CLASSINFO("Help:Receiver",
                 "Ferngesteuerte Tastatur-Eingabe für die Textfelder und löst ein KeyPress(0) Ereigniss aus. ")
-    Q_CLASSINFO("Sender",
+    Q_CLASSINFO("Help:Sender",
                 "Event, das SNVT_switch als String liefert, wenn eines der Textfelder ein Lost_Focus Ereigniss "
                 "ausgelöst hat!")
     Q_PROPERTY(QString SNVT_Name READ typeName CONSTANT)

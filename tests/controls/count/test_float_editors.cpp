@@ -294,3 +294,29 @@ TEST(FloatEditors, LoadTakesStoredLimitsInSinglePrecision)
     std::unique_ptr<QWidget> other(orvalis::createControl(QStringLiteral("COUNTF"), nullptr, &noNumber));
     EXPECT_EQ(qobject_cast<COUNTF*>(other.get())->rawValue(), QStringLiteral("0"));
 }
+
+TEST(CountAndFloatEditors, HelpTextsWhereTheyDiffer)
+{
+    struct Case {
+        const char* control;
+        const char* member;
+        const char* help;
+    };
+    const Case cases[] = {
+        {"COUNT", "Font", "bestimmt die Schriftart des Steuerelements"},
+        {"COUNTINC", "Font", ""},
+        {"COUNT", "Step", "Einstellung der Schrittweite für UP/DOWN Regler"},
+        {"COUNTINC", "RangeMax", "Maximaler  SNVT_count_inc-Wert im Valid-Format (-32768 bis +32767)        Step 1"},
+        {"COUNT", "RangeMin", ""},
+        {"COUNT", "WarningColor", "Textfarbe  im Textfeld, wenn eine unzulässige Eingabe erfolgte. "},
+        {"COUNTF", "RawValue", "Liefert den RawWert: IEEE 745"},
+        {"RESF", "RawValue", ""},
+        {"RESF", "Unit", "Unit-Types:  ohm"},
+        {"COUNTF", "RangeMin", "Minimaler  SNVT_count_f-Wert im Valid-Format (0 bis  +3.40282E+38)      "},
+        {"COUNTF", "SNVT_Name", "Liefert den LON SNVT-Namen"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<QWidget> control(orvalis::createControl(QString::fromLatin1(c.control)));
+        EXPECT_EQ(orvalis::memberHelp(control.get(), c.member), QString::fromUtf8(c.help)) << c.control << " " << c.member;
+    }
+}

@@ -4,6 +4,7 @@
 #include "controls/editors/EditorTest.h"
 #include "controls/editors/LEVDISC.h"
 
+#include "common/LateBinding.h"
 #include "common/PropertyBag.h"
 
 #include <QLabel>
@@ -119,7 +120,7 @@ TEST(LEVDISC, ReceiverAnswersWithKeyPressAndALaterTextRaisesChange)
     editor.initProperties();
     editor.setText(QStringLiteral("ST_ON"));
     PartnerEvents events(&editor);
-    ASSERT_TRUE(editor.setProperty("Receiver", QStringLiteral("ST_OFF"))); // the partner reaches it by name
+    ASSERT_TRUE(lns::setMember(&editor, "Receiver", QStringLiteral("ST_OFF"))); // the partner reaches it by name
     EXPECT_EQ(editor.text(), QStringLiteral("ST_OFF"));
     EXPECT_EQ(editor.rawValue(), QStringLiteral("0"));
     EXPECT_EQ(events.log, QStringList{QStringLiteral("KeyPress 0")});
@@ -280,4 +281,32 @@ TEST(LEVDISC, AStoredLimitOutsideTheTable)
     host.leave();
     EXPECT_EQ(host.editor->text(), QStringLiteral("ST_OFF"));
     EXPECT_EQ(host.editor->rawValue(), QStringLiteral("0"));
+}
+
+TEST(SwitchAndLevelEditors, HelpTextsWhereTheyDiffer)
+{
+    const QString receiver =
+        QStringLiteral("Ferngesteuerte Tastatur-Eingabe für die Textfelder und löst ein KeyPress(0) Ereigniss aus. ");
+    struct Case {
+        const char* control;
+        const char* member;
+        QString help;
+    };
+    const Case cases[] = {
+        {"SWITCH", "Receiver", receiver},
+        {"LEVDISC", "Receiver", receiver},
+        {"SWITCH", "Sender",
+         QStringLiteral("Event, das SNVT_switch als String liefert, wenn eines der Textfelder ein Lost_Focus Ereigniss "
+                        "ausgelöst hat!")},
+        {"SWITCH", "WarningColor", QString()},
+        {"SWITCH", "ForeColor", QString()},
+        {"LEVDISC", "ForeColor", QString()},
+        {"LEVDISC", "WarningColor", QStringLiteral("Textfarbe  im Textfeld, wenn eine unzulässige Eingabe erfolgte. ")},
+        {"LEVDISC", "RangeMax", QStringLiteral("Maximaler  SNVT_lev_disc-Wert im Valid-Format (0 bis  5)     ")},
+        {"SWITCH", "RawValue", QStringLiteral("Liefert den RawWert von SNVT_switch  als String")},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<QWidget> control(orvalis::createControl(QString::fromLatin1(c.control)));
+        EXPECT_EQ(orvalis::memberHelp(control.get(), c.member), c.help) << c.control << " " << c.member;
+    }
 }

@@ -4,6 +4,7 @@
 #include "controls/editors/EditorTest.h"
 #include "controls/editors/SWITCH.h"
 
+#include "common/LateBinding.h"
 #include "common/PropertyBag.h"
 
 using namespace orvalistest;
@@ -131,7 +132,7 @@ TEST(SWITCH, ReceiverAnswersWithKeyPressForThatOneText)
     SWITCH editor;
     editor.initProperties();
     PartnerEvents events(&editor);
-    ASSERT_TRUE(editor.setProperty("Receiver", QStringLiteral("100 -1"))); // the partner reaches it by name
+    ASSERT_TRUE(lns::setMember(&editor, "Receiver", QStringLiteral("100 -1"))); // the partner reaches it by name
     EXPECT_EQ(editor.text(), QStringLiteral("+100.0 -1"));
     EXPECT_EQ(editor.rawValue(), QStringLiteral("200 -1"));
     EXPECT_EQ(editor.stateField()->backColor(), Warning);
