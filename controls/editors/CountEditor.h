@@ -1,6 +1,8 @@
 #pragma once
 #include "controls/editors/EditorFrame.h"
 
+#include <optional>
+
 namespace orvalis {
 
 class UpDownSpinner;
