@@ -1,0 +1,62 @@
+#include "controls/core/SensorTableText.h"
+
+#include "controls/core/NumberText.h"
+
+namespace orvalis {
+
+QString sensorTableText(const SensorTable& table)
+{
+    QString text;
+    for (const QString& t : table.temperatures)
+        text += t + QLatin1Char(' ');
+    for (const QString& r : table.resistances)
+        text += r + QLatin1Char(' ');
+    return text + table.sensorType + QLatin1Char(' ') + table.measurement;
+}
+
+namespace {
+
+bool isNumber(QString token, const NumberLocale& locale, Exponent exponent)
+{
+    NormalizeNumberText(token, locale);
+    return readNumber(token, locale, exponent).has_value();
+}
+
+} // namespace
+
+std::optional<SensorTable> readSensorTableText(const QString& text, const SensorTableShape& shape)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text.at(start) == QLatin1Char(' '))
+        ++start;
+    const QString line = text.mid(start);
+
+    const qsizetype lastBlank = line.lastIndexOf(QLatin1Char(' '));
+    if (lastBlank < 0)
+        return std::nullopt;
+    SensorTable table;
+    table.measurement = line.mid(lastBlank + 1);
+    if (!shape.measurements.contains(table.measurement, Qt::CaseInsensitive))
+        return std::nullopt;
+
+    // The sensor type ends at the last blank and has one blank before it.
+    const qsizetype typeStart = lastBlank - shape.sensorTypeWidth;
+    if (shape.sensorTypeWidth < 0 || typeStart < 1 || line.at(typeStart - 1) != QLatin1Char(' '))
+        return std::nullopt;
+    table.sensorType = line.mid(typeStart, shape.sensorTypeWidth);
+
+    const QStringList numbers = line.left(typeStart - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (numbers.size() != 2 * SensorTable::Points)
+        return std::nullopt;
+    table.temperatures = numbers.mid(0, SensorTable::Points);
+    table.resistances = numbers.mid(SensorTable::Points);
+    for (const QString& t : table.temperatures)
+        if (!isNumber(t, shape.locale, Exponent::No))
+            return std::nullopt;
+    for (const QString& r : table.resistances)
+        if (!isNumber(r, shape.locale, Exponent::Allowed))
+            return std::nullopt;
+    return table;
+}
+
+} // namespace orvalis

@@ -1,0 +1,118 @@
+#include "controls/core/SensorTableText.h"
+
+#include <gtest/gtest.h>
+#include <cstdlib>
+
+using namespace orvalis;
+
+namespace {
+
+const QStringList levels{QStringLiteral("ST_OFF"), QStringLiteral("ST_LOW"), QStringLiteral("ST_MED"),
+                         QStringLiteral("ST_HIGH"), QStringLiteral("ST_ON"), QStringLiteral("ST_NUL")};
+
+SensorTableShape shape(NumberLocale locale = NumberLocale::comma()) { return {SensorTable::SensorTypeWidth, levels, locale}; }
+
+SensorTable table(const QString& sensorType, const QString& measurement = QStringLiteral("ST_ON"))
+{
+    SensorTable t;
+    for (int i = 0; i < SensorTable::Points; ++i) {
+        t.temperatures << QStringLiteral("%1%2,5").arg(i < 2 ? "-" : "+").arg(std::abs(i * 10 - 20));
+        t.resistances << QStringLiteral("+1,%1E+02").arg(i);
+    }
+    t.sensorType = sensorType.leftJustified(SensorTable::SensorTypeWidth);
+    t.measurement = measurement;
+    return t;
+}
+
+QString numbers(int count)
+{
+    QStringList parts;
+    for (int i = 0; i < count; ++i)
+        parts << (i < 10 ? QStringLiteral("+0,0") : QStringLiteral("+0,0E+00"));
+    return parts.join(QLatin1Char(' '));
+}
+
+const QString pt100 = QStringLiteral("PT100").leftJustified(31);
+
+} // namespace
+
+TEST(SensorTableText, ProducedTextHasOneBlankAfterEachOfTheFirst21Tokens)
+{
+    const QString text = sensorTableText(table(QStringLiteral("PT100")));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("-20,5 -10,5 +0,5 +10,5 ")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("+1,9E+02 ") + pt100 + QStringLiteral(" ST_ON")));
+    EXPECT_EQ(text.count(QLatin1Char(' ')), 21 + 31 - 5);
+}
+
+TEST(SensorTableText, ProducedTablesReadBackEqual)
+{
+    const SensorTable cases[] = {
+        table(QStringLiteral("PT100")),
+        table(QStringLiteral("  Ni 1000 (DIN 43760)")),           // leading and inner blanks
+        table(QString()),                                         // 31 blanks
+        table(QString(31, QLatin1Char('x'))),                     // no padding at all
+        table(QStringLiteral("PT100"), QStringLiteral("ST_OFF")),
+        table(QStringLiteral("PT100"), QStringLiteral("ST_MED")),
+        table(QStringLiteral("ST_ON")),                           // a sensor type that looks like a level
+    };
+    for (const SensorTable& t : cases) {
+        const QString text = sensorTableText(t);
+        SCOPED_TRACE(text.toStdString());
+        const std::optional<SensorTable> back = readSensorTableText(text, shape());
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(*back, t);
+        EXPECT_EQ(sensorTableText(*back), text);
+    }
+}
+
+TEST(SensorTableText, TextsOfAnyOtherShapeAreRefusedWhole)
+{
+    const QString good = numbers(20) + QLatin1Char(' ') + pt100 + QStringLiteral(" ST_ON");
+    ASSERT_TRUE(readSensorTableText(good, shape()).has_value());
+    const QString cases[] = {
+        numbers(21) + QLatin1Char(' ') + pt100 + QStringLiteral(" ST_ON"),
+        numbers(23) + QLatin1Char(' ') + pt100 + QStringLiteral(" ST_ON"),
+        numbers(19) + QLatin1Char(' ') + pt100 + QStringLiteral(" ST_ON"),
+        numbers(20) + QLatin1Char(' ') + pt100,                               // no measurement token
+        numbers(20) + QLatin1Char(' ') + pt100 + QStringLiteral(" "),         // empty measurement token
+        numbers(20) + QLatin1Char(' ') + pt100 + QStringLiteral(" ST_MAYBE"), // no level name
+        numbers(20) + QLatin1Char(' ') + pt100.left(30) + QStringLiteral(" ST_ON"), // sensor type too short
+        numbers(20) + pt100 + QStringLiteral(" ST_ON"),                       // no blank before the sensor type
+        QStringLiteral("abc ") + numbers(19) + QLatin1Char(' ') + pt100 + QStringLiteral(" ST_ON"),
+        QStringLiteral("+1,0E+02 ") + numbers(19) + QLatin1Char(' ') + pt100 + QStringLiteral(" ST_ON"), // a temperature with an exponent
+        QString(),
+        QStringLiteral("ST_ON"),
+        // The stored default text: 21 tokens, each followed by a blank, and no measurement token.
+        numbers(20) + QStringLiteral(" SensorType "),
+    };
+    for (const QString& text : cases)
+        EXPECT_FALSE(readSensorTableText(text, shape()).has_value()) << text.toStdString();
+}
+
+TEST(SensorTableText, LenientWhereTheTableStaysTheSame)
+{
+    const QString body = numbers(20) + QLatin1Char(' ') + pt100 + QStringLiteral(" st_on");
+    // Blanks before the first number are skipped.
+    const std::optional<SensorTable> led = readSensorTableText(QStringLiteral("   ") + body, shape());
+    ASSERT_TRUE(led.has_value());
+    EXPECT_EQ(led->temperatures.first(), QStringLiteral("+0,0"));
+    // The measurement token in any letter case; the selector writes it in its own.
+    EXPECT_EQ(led->measurement, QStringLiteral("st_on"));
+    // Runs of blanks between the numbers act as one.
+    QString spaced = numbers(20);
+    spaced.replace(QLatin1Char(' '), QStringLiteral("   "));
+    EXPECT_TRUE(readSensorTableText(spaced + QLatin1Char(' ') + pt100 + QStringLiteral(" ST_ON"), shape()).has_value());
+    // Either decimal mark: a table produced under the other locale is taken too.
+    EXPECT_TRUE(readSensorTableText(body, shape(NumberLocale::point())).has_value());
+}
+
+TEST(SensorTableText, TheSensorTypeWidthComesFromTheShape)
+{
+    SensorTableShape narrow = shape();
+    narrow.sensorTypeWidth = 5;
+    const QString text = numbers(20) + QStringLiteral(" PT 10 ST_OFF");
+    const std::optional<SensorTable> t = readSensorTableText(text, narrow);
+    ASSERT_TRUE(t.has_value());
+    EXPECT_EQ(t->sensorType, QStringLiteral("PT 10"));
+    EXPECT_FALSE(readSensorTableText(text, shape()).has_value());
+}
