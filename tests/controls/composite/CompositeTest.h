@@ -1,4 +1,7 @@
 #pragma once
+#include "common/DesignMode.h"
+#include "common/Locale.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
@@ -25,6 +28,24 @@ struct ControlEvents {
     }
 
     void clear() { changes.clear(), keys.clear(), marked.clear(), refused.clear(); }
+};
+
+// The user's number marks for one test, the system's afterwards.
+class LocaleGuard {
+public:
+    explicit LocaleGuard(QChar decimalMark)
+    {
+        lns::setLocaleOverride(lns::LocaleSettings{QLocale::MetricSystem, decimalMark,
+                                                   decimalMark == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',')});
+    }
+    ~LocaleGuard() { lns::setLocaleOverride(std::nullopt); }
+};
+
+// The host in design mode for one test, in user mode afterwards.
+class DesignModeGuard {
+public:
+    DesignModeGuard() { lns::setDesignMode(true); }
+    ~DesignModeGuard() { lns::setDesignMode(false); }
 };
 
 } // namespace orvalistest
