@@ -146,11 +146,13 @@ void OptionSelector::setUcptKennung(const QString& kennung)
     markChanged(QStringLiteral("UCPT_Kennung"));
 }
 
+bool OptionSelector::selectorEnabled() const { return m_inner->field()->isEnabledTo(this); }
+
 void OptionSelector::setSelectorEnabled(bool on)
 {
     m_inner->setFieldEnabled(on);
     for (QRadioButton* b : m_buttons)
-        b->setEnabled(m_inner->fieldEnabled());
+        b->setEnabled(selectorEnabled());
     markChanged(QStringLiteral("Enabled"));
 }
 
@@ -260,7 +262,7 @@ void OptionSelector::readProperties(const lns::PropertyBag& bag)
 {
     m_inner->setFieldEnabled(bag.read(QStringLiteral("Enabled"), true).toBool());
     for (QRadioButton* b : m_buttons)
-        b->setEnabled(m_inner->fieldEnabled());
+        b->setEnabled(selectorEnabled());
     // The stored value decides at once whether the inner editor shows.
     m_monitor = bag.read(QStringLiteral("Monitor"), true).toBool();
     m_inner->setVisible(m_monitor);

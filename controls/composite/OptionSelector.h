@@ -91,7 +91,8 @@ public:
     int typeIndex() const { return m_inner->typeIndex(); }
     QString typeName() const { return m_inner->typeName(); }
 
-    bool selectorEnabled() const { return m_inner->fieldEnabled(); }
+    // The inner editor's own state, whatever the selector's container is.
+    bool selectorEnabled() const;
     void setSelectorEnabled(bool on);
     lns::ColorNumber foreColor() const { return m_inner->foreColor(); }
     // The inner editor and every button take the colour; not a stored change.
