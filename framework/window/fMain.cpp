@@ -1,9 +1,9 @@
 #include "framework/window/fMain.h"
 
-#include "common/Twips.h"
 #include "framework/ActiveProfile.h"
 #include "framework/ProcessState.h"
 #include "framework/connection/Connection.h"
+#include "framework/engine/DeviceProfile.h"
 #include "framework/window/Centre.h"
 #include "framework/window/fProgress.h"
 
@@ -19,12 +19,6 @@ fMain*& theWindow()
     return w;
 }
 
-std::function<void()>& endDevice()
-{
-    static std::function<void()> hook;
-    return hook;
-}
-
 fMain::DeviceCommandHandler& deviceCommandHandler()
 {
     static fMain::DeviceCommandHandler handler;
@@ -38,7 +32,9 @@ fMain::fMain()
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("fMain"));
-    setFixedSize(lns::twipsToPixels(9765), lns::twipsToPixels(8970));
+    buildShell();
+    placePages();
+    connectObjectServerEvents();
     // Load: the caption is the plug-in name, the window stands in the middle of the screen.
     setWindowTitle(profileConstants().pluginName);
     centreOnScreen(this);
@@ -62,11 +58,6 @@ fMain& fMain::instance()
     return *theWindow();
 }
 
-void fMain::setEndDevice(std::function<void()> hook)
-{
-    endDevice() = std::move(hook);
-}
-
 void fMain::setDeviceCommandHandler(DeviceCommandHandler handler)
 {
     deviceCommandHandler() = std::move(handler);
@@ -77,11 +68,28 @@ lns::ObjectServer& fMain::lcaOS() const
     return processObjectServer();
 }
 
+lns::System fMain::currentSystem() const
+{
+    return processState().CurrentSystem;
+}
+
+void fMain::connectObjectServerEvents()
+{
+    lns::ObjectServer& os = lcaOS();
+    connect(&os, &lns::ObjectServer::NvUpdateEvent, this,
+            [this](long tag, const QVariant& value, const lns::NetworkVariable&) { NvUpdateEvent(tag, value); });
+    connect(&os, &lns::ObjectServer::NvUpdateErrorEvent, this, [this](long tag, long) { NvUpdateErrorEvent(tag); });
+    connect(&os, &lns::ObjectServer::RepaintEvent, this, [this] { RepaintEvent(); });
+}
+
 void fMain::ProcessDeviceCommand(const lns::AppDevice& device, const SupportedCommand& command)
 {
-    CurrentDevice = device;
-    if (deviceCommandHandler())
+    if (deviceCommandHandler()) {
+        CurrentDevice = device;
         deviceCommandHandler()(*this, device, command);
+        return;
+    }
+    processDeviceCommand(device, command);
 }
 
 bool fMain::closeRequest(bool fromCloseBox)
@@ -112,9 +120,9 @@ void fMain::EndPlugIn()
     m_ending = true;
     hide();
     CloseConnection();
-    if (endDevice()) {
+    if (const auto& endDevice = deviceProfile().endDevice) {
         try {
-            endDevice()();
+            endDevice();
         } catch (...) {
             // The end goes on whatever the profile's hook does.
         }

@@ -1,0 +1,38 @@
+#pragma once
+// A window page as a placement table: which controls lie on one tab, where
+// (in twips, measured from the tab control's top-left corner, tab captions
+// included) and as which element of which control array.
+#include <QString>
+#include <QVector>
+
+namespace fw {
+
+// Classes the framework builds itself; any other class comes from the
+// profile's control factory.
+namespace ControlClass {
+inline const QString Label = QStringLiteral("Label");
+inline const QString TextBox = QStringLiteral("TextBox");
+inline const QString Button = QStringLiteral("CommandButton");
+} // namespace ControlClass
+
+struct PagePlacement {
+    QString className;        // ControlClass::... or an editor class ("TIMESEC")
+    QString array;            // control array ("txtCp", "lblNv") or the control's name
+    int index = -1;           // element of the array; -1: a single control named `array`
+    int left = 0, top = 0, width = 0, height = 0;   // twips
+    QString caption;          // labels and buttons; "{n}" is the page's channel number
+    bool visible = true;
+    QString toolTip;
+};
+
+struct WindowPage {
+    QString tab;              // caption of the tab the page lies on
+    QVector<PagePlacement> controls;
+};
+
+// A repeated page: the template's placements on the tab `tab`, each array
+// index moved on by `indexOffset` (-1 stays a single control), "{n}" in
+// captions and tool tips replaced by `channel`.
+WindowPage repeatPage(const WindowPage& pageTemplate, const QString& tab, int channel, int indexOffset);
+
+} // namespace fw

@@ -1,0 +1,257 @@
+// A director's command for an application device: the resource check, the
+// LonMark objects' modes, the template label, the device table, the device
+// state, the NV boxes, the start tab, the values, then the profile's binding.
+#include "framework/window/fMain.h"
+
+#include "framework/FrameworkConstants.h"
+#include "framework/ProcessState.h"
+#include "framework/engine/DeviceProfile.h"
+#include "framework/engine/DeviceState.h"
+#include "framework/engine/StepRunner.h"
+#include "framework/engine/TableFill.h"
+#include "framework/window/Hourglass.h"
+#include "framework/window/RowControl.h"
+#include "framework/window/TextBox.h"
+#include "framework/window/fProgress.h"
+#include "platform/controls/EchStsBar.h"
+#include "platform/controls/TabControl.h"
+#include "platform/objectserver/ObjectServerErrors.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace fw {
+
+namespace {
+
+bool askToGoOn(const QString& question)
+{
+    return lns::showMessage(question, lns::Buttons::YesNo, lns::Icon::Exclamation) == lns::Answer::Yes;
+}
+
+// The procedure's box; the progress window closes before it shows.
+StepBox boxClosingProgress(const char* procedure)
+{
+    StepBox box = StepBox::titled(procedureTitle(procedure));
+    box.beforeBox = [] { fProgress::unload(); };
+    return box;
+}
+
+bool failed()
+{
+    fProgress::unload();
+    return false;
+}
+
+} // namespace
+
+void fMain::processDeviceCommand(const lns::AppDevice& device, const SupportedCommand& command)
+{
+    dropPendingEdits();
+    CurrentDevice = device;
+    const DeviceProfile& profile = deviceProfile();
+    const bool resourcesPresent = !profile.checkResourceFiles || profile.checkResourceFiles();
+    if (!resourcesPresent) {
+        if (!askToGoOn(QStringLiteral(
+                "The resource files required for this device are not present on this computer. Browsing and data "
+                "formating capabilities might be restricted to standard types and standard functional profile "
+                "templates. Do you want to continue?")))
+            return;
+    } else if (!processState().RemoteMode && !DrfLookUp()) {
+        if (!askToGoOn(QStringLiteral("Unable to set the Mode for the LonMark Objects, do you want to proceed?")))
+            return;
+    }
+    if (!SetDevTemplateLabel() || !InitDevice())
+        return;
+    if (profile.bind)
+        profile.bind(*this, device, command);
+}
+
+void fMain::dropPendingEdits()
+{
+    // The previous device's edits, colours, holds and monitor tags never reach the next one.
+    for (NvCpEntry& row : m_table) {
+        const bool edited = showsEdit(row.Control);
+        if (edited)
+            setControlColor(row.Control, lns::Colors::ButtonText);
+        if (!row.isNv())
+            continue;
+        try {
+            const lns::NetworkVariable nv = nvOfRow(row);
+            if (edited && row.Kind == RowKind::Input)
+                nv.SetUpdateHold(false);
+            if (nv.MonitorTag() != 0)
+                nv.SetMonitorTag(0);
+        } catch (const lns::LnsError&) {
+            // The previous device may be gone; nothing of it is needed any more.
+        }
+    }
+    MonitorOn = false;
+    setModified(false);
+}
+
+lns::NetworkVariable fMain::nvOfRow(const NvCpEntry& row) const
+{
+    bool ok = false;
+    const int index = row.Address.trimmed().toInt(&ok);
+    if (!ok)
+        throw lns::objectServerError(lns::ErrorCode::TypeMismatch);
+    if (index < -32768 || index > 32767)
+        throw lns::objectServerError(lns::ErrorCode::Overflow);
+    return DeviceNetworkVariables.Item(index);
+}
+
+bool fMain::SetDevTemplateLabel()
+{
+    const StepBox box = boxClosingProgress("SetDevTemplateLabel");
+    QString templateName;
+    QString programId;
+    if (runStep(box, [&] { templateName = CurrentDevice.DeviceTemplate().Name(); }) == StepResult::Aborted)
+        return failed();
+    if (runStep(box, [&] { programId = CurrentDevice.ProgramId(); }) == StepResult::Aborted)
+        return failed();
+    QString rest;
+    const QString name = lns::splitAtFirst(templateName, QLatin1Char('['), &rest);
+    m_lblDeviceTemplate->setText(manufacturerName() + QLatin1Char(' ') + name + QStringLiteral(" (") + programId
+                                 + QLatin1Char(')'));
+    return true;
+}
+
+void fMain::InitNvCpTable()
+{
+    const auto& rows = deviceProfile().rows;
+    fillTable(m_table, rows ? rows() : QVector<RowSpec>(), m_controls);
+    for (int i = 0; i < m_table.size(); ++i) {
+        NvCpEntry& row = m_table[i];
+        // What Cancel restores is set anew from this device's values.
+        row.LastValue.clear();
+        if (TextBox* box = asTextBox(row.Control)) {
+            box->setTag(QString::number(i));
+            box->setForeColor(lns::Colors::ButtonText);
+        }
+    }
+}
+
+bool fMain::InitDevice()
+{
+    QString state;
+    StepBox box = boxClosingProgress("InitDevice");
+    box.onIgnore = [&state](const QString& description) { state = description; };
+    ConfiguredOnline = false;
+
+    if (runStep(box, [&] { InitNvCpTable(); }) == StepResult::Aborted)
+        return failed();
+    if (runStep(box, [&] { DeviceNetworkVariables = CurrentDevice.Interface().NetworkVariables(); })
+        == StepResult::Aborted)
+        return failed();
+    m_echStsBar->setCommandObjectName(processState().CommandObjectPath);
+
+    // The first rule that applies gives the state text. An ignored failure of
+    // a test counts as the test having held, but for the commissioned test,
+    // which goes on with the device test.
+    bool offNet = false;
+    StepResult r = runStep(box, [&] { offNet = currentSystem().MgmtMode() == 1; });
+    if (r == StepResult::Aborted)
+        return failed();
+    if (offNet || r == StepResult::Ignored) {
+        state = OffNetText;
+    } else {
+        bool commissioned = true;
+        r = runStep(box, [&] { commissioned = CurrentDevice.Commissioned(); });
+        if (r == StepResult::Aborted)
+            return failed();
+        if (!commissioned && r == StepResult::Done) {
+            state = NotCommissionedText;
+        } else {
+            int testResult = 0;
+            r = runStep(box, [&] {
+                fProgress::DisplayStatus(QStringLiteral("Testing the device..."));
+                testResult = CurrentDevice.Test();
+            });
+            if (r == StepResult::Aborted)
+                return failed();
+            if (testResult != 0 || r == StepResult::Ignored) {
+                state = UnknownStateText;
+            } else {
+                int code = 0;
+                r = runStep(box, [&] {
+                    fProgress::DisplayStatus(QStringLiteral("Reading the device state..."));
+                    code = CurrentDevice.State();
+                });
+                if (r == StepResult::Aborted)
+                    return failed();
+                if (r == StepResult::Done && state.isEmpty()) {
+                    state = deviceStateText(code);
+                    ConfiguredOnline = isConfiguredOnline(code);
+                }
+            }
+        }
+    }
+    m_echStsBar->setDeviceState(state);
+
+    if (!EnableNvTextBoxes(ConfiguredOnline) || !SelectStartTab() || !ReadInitValues())
+        return failed();
+    m_echStsBar->setTheAppDevice(CurrentDevice);
+    fProgress::unload();
+    return true;
+}
+
+bool fMain::EnableNvTextBoxes(bool online)
+{
+    for (const NvCpEntry& row : m_table) {
+        TextBox* box = asTextBox(row.Control);
+        if (!box || !row.isNv())
+            continue;
+        box->setEnabled(online);
+        if (row.Kind == RowKind::Input)
+            box->setBackColor(online ? lns::Colors::WindowBackground : lns::Colors::ButtonFace);
+    }
+    return true;
+}
+
+bool fMain::ReadInitValues()
+{
+    Hourglass hourglass;
+    const StepBox box = StepBox::titled(procedureTitle("ReadInitValues"));
+    const QString tab = m_tabData->caption();
+    for (NvCpEntry& row : m_table) {
+        TextBox* textBox = asTextBox(row.Control);
+        if (!textBox)
+            continue;
+        const StepResult r = runStep(box, [&] {
+            if (row.isNv()) {
+                // The NV is looked up even when its value is not read.
+                const lns::NetworkVariable nv = nvOfRow(row);
+                if (!ConfiguredOnline || row.Group != tab)
+                    return;
+                fProgress::DisplayStatus(QStringLiteral("Reading Network variable: ") + nv.Name() + QStringLiteral(" ..."));
+                textBox->setText(nv.Value());
+            } else if (row.Kind == RowKind::Property) {
+                const std::optional<lns::ConfigProperty> cp = FindConfigProperty(row.Address);
+                if (!cp)
+                    throw lns::objectServerError(lns::ErrorCode::NoObject);
+                fProgress::DisplayStatus(QStringLiteral("Reading Configuration Property: ") + cp->Name() + QStringLiteral("..."));
+                textBox->setText(cp->Value());
+            } else {
+                return;
+            }
+            row.LastValue = textBox->text();
+        });
+        if (r == StepResult::Aborted)
+            return failed();
+    }
+    fProgress::unload();
+    return true;
+}
+
+std::optional<lns::ConfigProperty> fMain::FindConfigProperty(const QString& cpPath)
+{
+    StepBox box;
+    box.text = [](const QString& description, long number) { return description + QLatin1Char(' ') + QString::number(number); };
+    std::optional<lns::ConfigProperty> found;
+    if (runStep(box, [&] { found = lns::findConfigProperty(CurrentDevice.Interface(), cpPath); }) != StepResult::Done)
+        return std::nullopt;
+    return found;
+}
+
+} // namespace fw
