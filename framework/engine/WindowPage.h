@@ -25,6 +25,22 @@ struct PagePlacement {
     QString toolTip;
 };
 
+// One placement, as a page table writes it.
+inline PagePlacement place(const QString& className, const QString& array, int index, int left, int top, int width,
+                           int height, const QString& caption = {})
+{
+    PagePlacement p;
+    p.className = className;
+    p.array = array;
+    p.index = index;
+    p.left = left;
+    p.top = top;
+    p.width = width;
+    p.height = height;
+    p.caption = caption;
+    return p;
+}
+
 struct WindowPage {
     QString tab;              // caption of the tab the page lies on
     QVector<PagePlacement> controls;

@@ -119,12 +119,12 @@ void fMain::cmdApply_Click()
                 throw;
             }
         });
-        if (r == StepResult::Aborted)
-            return;   // rows not reached stay edited; Apply can be repeated
-        if (r == StepResult::Ignored) {
+        if (r != StepResult::Done) {
             // A value that did not reach the device stays edited, and its NV held.
             if (row.Kind == RowKind::Input)
                 holdRowNv(row, true);
+            if (r == StepResult::Aborted)
+                return;   // rows not reached stay edited too; Apply can be repeated
             failedRows = true;
             continue;
         }

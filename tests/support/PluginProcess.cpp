@@ -4,6 +4,8 @@
 #include "framework/ProcessState.h"
 #include "framework/window/fMain.h"
 #include "framework/window/fProgress.h"
+#include "framework/engine/DeviceProfile.h"
+#include "support/TestDeviceProfile.h"
 #include "support/TestProfile.h"
 
 #include <QCoreApplication>
@@ -18,6 +20,8 @@ PluginProcess::PluginProcess(const fw::ProfileConstants& constants)
 {
     qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
     fw::setProfileConstants(&m_constants);
+    fw::setDeviceProfile(&testDeviceProfile());
+    testProfileHooks() = TestProfileHooks();
     fw::resetProcessState();
     fw::setProcessEnd([this] { ++m_ended; });
 }
@@ -29,6 +33,8 @@ PluginProcess::~PluginProcess()
     fw::fProgress::unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     fw::setProcessEnd({});
+    fw::setDeviceProfile(nullptr);
+    testProfileHooks() = TestProfileHooks();
     fw::resetProcessState();
     qputenv("XDG_DATA_HOME", m_previousDataHome);
 }
