@@ -19,4 +19,22 @@ bool moveRowToEditor(NvCpEntry& row, QObject* editor)
     return true;
 }
 
+bool registerWithStore(QObject* store, QObject* editor, bool byFormat)
+{
+    bool done = false;
+    return store && editor
+           && QMetaObject::invokeMethod(store, "Register", Qt::DirectConnection, Q_RETURN_ARG(bool, done),
+                                        Q_ARG(QObject*, editor), Q_ARG(bool, byFormat))
+           && done;
+}
+
+bool deregisterFromStore(QObject* store, QObject* editor)
+{
+    bool done = false;
+    return store && editor
+           && QMetaObject::invokeMethod(store, "Deregister", Qt::DirectConnection, Q_RETURN_ARG(bool, done),
+                                        Q_ARG(QObject*, editor))
+           && done;
+}
+
 } // namespace fw

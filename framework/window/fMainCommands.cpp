@@ -6,6 +6,7 @@
 #include "common/MessageBox.h"
 #include "framework/ActiveProfile.h"
 #include "framework/ProcessState.h"
+#include "framework/window/Binding.h"
 
 namespace fw {
 
@@ -17,20 +18,6 @@ void invoke(QObject* store, const char* member)
 {
     if (store)
         QMetaObject::invokeMethod(store, member, Qt::DirectConnection);
-}
-
-bool callRegistration(QObject* store, const char* member, QObject* control, bool byFormat)
-{
-    bool done = false;
-    if (!store || !control)
-        return false;
-    if (byFormat)
-        QMetaObject::invokeMethod(store, member, Qt::DirectConnection, Q_RETURN_ARG(bool, done),
-                                  Q_ARG(QObject*, control), Q_ARG(bool, true));
-    else
-        QMetaObject::invokeMethod(store, member, Qt::DirectConnection, Q_RETURN_ARG(bool, done),
-                                  Q_ARG(QObject*, control));
-    return done;
 }
 
 } // namespace
@@ -91,12 +78,14 @@ void fMain::withSensorTable(int index, const char* command)
     // The table is in the store only for this one command; a refused
     // registration (another control under the same key) loads or saves nothing.
     QObject* table = m_controls.at(SensorTables, index + 1);
-    if (!callRegistration(m_xprinter2, "Register", table, true))
+    if (!table)   // placed as a single control named UCPTSensorTab1 ... rather than as an array
+        table = m_controls.at(SensorTables + QString::number(index + 1), 0);
+    if (!registerWithStore(m_xprinter2, table, true))
         return;
     struct Deregistration {
         QObject* store;
         QObject* table;
-        ~Deregistration() { callRegistration(store, "Deregister", table, false); }
+        ~Deregistration() { deregisterFromStore(store, table); }
     } deregistration{m_xprinter2, table};
     invoke(m_xprinter2, command);
 }

@@ -4,7 +4,9 @@
 
 #include "common/FileDialog.h"
 #include "common/Twips.h"
+#include "framework/window/Binding.h"
 #include "store/XPrinter.h"
+#include "support/FakeTable.h"
 
 #include <QAction>
 #include <QFile>
@@ -147,6 +149,33 @@ TEST_F(ShellTest, ExportTabSavesTheOneTableAndDeregistersIt)
     const QByteArray text = saved.readAll();
     EXPECT_TRUE(text.contains("KT-Test")) << text.constData();
     EXPECT_TRUE(text.contains("PT1000;0;100")) << text.constData();
+}
+
+TEST_F(ShellTest, ReadFileLoadsIntoTheRegisteredEditorsAndApplyWritesWhatItLoaded)
+{
+    testProfileHooks().bind = [](fw::fMain& w, const lns::AppDevice&) {
+        QObject* table = w.control(QStringLiteral("UCPTSensorTab"), 1);
+        fw::moveRowToEditor(w.table()[5], table);
+        fw::registerWithStore(w.XPrinter1(), table);
+    };
+    configure();
+    auto* table = qobject_cast<lnstest::FakeTable*>(window().control(QStringLiteral("UCPTSensorTab"), 1));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->text, QStringLiteral("+1.5"));
+    lnstest::ScriptedFileDialogs dialogs;
+    const QString file = process.root.file(QStringLiteral("device.cfg"));
+    table->text = QStringLiteral("+7.5");
+    dialogs.choose(file).choose(file);
+    window().Command1()->click();
+    table->text = QStringLiteral("+1.5");
+    window().Command2()->click();
+    EXPECT_EQ(table->text, QStringLiteral("+7.5"));
+    EXPECT_TRUE(window().Modified);
+    window().cmdApply_Click();
+    EXPECT_EQ(cpValue(QStringLiteral("N:3/C:3:6")), QStringLiteral("+7.5"));
+    // The store's own report of the load, naming the window's device.
+    ASSERT_EQ(process.boxes.shown.size(), 1);
+    EXPECT_TRUE(process.boxes.shown[0].text.contains(QStringLiteral("Device :KT-Test")));
 }
 
 TEST_F(ShellTest, SetDeviceAnswersTheProgramsNameAndTheDocumentsFolder)
