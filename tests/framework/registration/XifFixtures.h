@@ -22,7 +22,7 @@ inline QString writeXif(const QString& path, const QString& idLine, bool blankLi
     if (blankLine4)
         text += "   \r\n";
     text += idLine.toLatin1() + "\r\n";
-    text += "NV 0 nviRequest input SNVT_obj_request\r\nOBJ 0 NodeObject 0\r\n";
+    text += "NV 0 nviRequest input SNVT_obj_request \"0\"\r\nOBJ 0 NodeObject 0\r\n";
     f.write(text);
     return path;
 }
