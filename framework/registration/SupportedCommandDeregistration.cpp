@@ -204,6 +204,7 @@ DeregistrationFailures DeregisterFromAllNetworks(lns::ObjectServer& server, bool
         failures << QStringLiteral("Cannot open the Object Server: ") + e.description();
     }
 
+    bool firstSwept = true;   // the Object Server's applications go with the first network swept
     for (int i = 1; i <= count; ++i) {
         lns::Network network;
         QString networkName;
@@ -259,10 +260,11 @@ DeregistrationFailures DeregisterFromAllNetworks(lns::ObjectServer& server, bool
         if (open) {
             status(QStringLiteral("Deregister commands..."));
             try {
-                failures << DeregisterSupportedCommands(server, system, exhaustive, i == 1);
+                failures << DeregisterSupportedCommands(server, system, exhaustive, firstSwept);
             } catch (const lns::LnsError& e) {
                 failures << QStringLiteral("%1: %2").arg(networkName, e.description());
             }
+            firstSwept = false;
         }
         // The interface the system had is put back however the visit went.
         try {
