@@ -1,6 +1,7 @@
 // Network variables, configuration properties, LonMark objects and the
 // interface that holds them: a device's (values live) or a template's.
 #include "platform/objectserver/Access.h"
+#include "platform/objectserver/InterfaceRows.h"
 
 namespace lns {
 
@@ -32,7 +33,7 @@ void ConfigProperty::SetValue(const QString& value) const
 {
     core().call("ConfigProperty", m_name, "SetValue", value);
     m_core->requireSystemOpen(m_net);
-    if (db().change("UPDATE cps SET value = ? WHERE id = ?", {value, m_id}) != 1)
+    if (db().change("UPDATE cps SET value = ? WHERE id = ?", {detail::storedText(value), m_id}) != 1)
         throw objectServerError(ErrorCode::ObjectNotFound);
 }
 
@@ -52,7 +53,7 @@ void NetworkVariable::SetValue(const QString& value) const
 {
     core().call("NetworkVariable", m_name, "SetValue", value);
     m_core->requireSystemOpen(m_net);
-    if (db().change("UPDATE nvs SET value = ? WHERE id = ?", {value, m_id}) != 1)
+    if (db().change("UPDATE nvs SET value = ? WHERE id = ?", {detail::storedText(value), m_id}) != 1)
         throw objectServerError(ErrorCode::ObjectNotFound);
 }
 

@@ -22,7 +22,8 @@ void insertInterface(Database& db, Holder kind, qint64 holder, const InterfaceDe
     for (const NvDefinition& nv : definition.networkVariables)
         db.change("INSERT INTO nvs (holder_kind, holder, nv_index, name, type_name, direction, value) "
                   "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                  {k, holder, nv.index, nv.name, nv.typeName, nv.direction == NvDirection::Input ? 0 : 1, nv.value});
+                  {k, holder, nv.index, nv.name, storedText(nv.typeName), nv.direction == NvDirection::Input ? 0 : 1,
+                   storedText(nv.value)});
     for (const LonMarkObjectDefinition& lm : definition.lonMarkObjects)
         db.change("INSERT INTO lmos (holder_kind, holder, lm_index, name, type_index) VALUES (?, ?, ?, ?, ?)",
                   {k, holder, lm.index, lm.name, lm.typeIndex});
@@ -30,7 +31,7 @@ void insertInterface(Database& db, Holder kind, qint64 holder, const InterfaceDe
         db.change("INSERT INTO cps (holder_kind, holder, owner_kind, owner_index, scope, type_index, name, value) "
                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                   {k, holder, ownerKindNumber(cp.owner.kind), cp.owner.kind == CpOwnerKind::Device ? 0 : cp.owner.index,
-                   cp.scope, cp.typeIndex, cp.name, cp.value});
+                   cp.scope, cp.typeIndex, cp.name, storedText(cp.value)});
 }
 
 void deleteInterface(Database& db, Holder kind, qint64 holder)

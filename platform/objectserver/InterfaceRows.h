@@ -7,6 +7,13 @@
 
 namespace lns::detail {
 
+// A text column's value: a missing (null) text is stored as the empty text,
+// as every text column of the database is NOT NULL.
+inline QString storedText(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 void insertInterface(Database& db, Holder kind, qint64 holder, const InterfaceDefinition& definition);
 void deleteInterface(Database& db, Holder kind, qint64 holder);
 

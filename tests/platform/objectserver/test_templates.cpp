@@ -133,3 +133,42 @@ TEST_F(Templates, RemovingATemplateRemovesItsApplications)
     auto again = templates.Add("Spare");
     EXPECT_EQ(again.ComponentApps().Count(), 0);
 }
+
+// An interface whose NVs and CPs carry no value (an .XFB leaves out empty
+// values, so they come back missing) is stored with empty values: as a
+// device, as an imported template, and when a value is put as a missing text.
+TEST_F(Templates, MissingValuesAreStoredAsTheEmptyText)
+{
+    lns::DeviceDescription bare = lnstest::smallDevice("9C4B7205140A0402");
+    bare.templateName = QStringLiteral("Bare");
+    for (lns::NvDefinition& nv : bare.definition.networkVariables)
+        nv.value = QString();
+    for (lns::CpDefinition& cp : bare.definition.configProperties)
+        cp.value = QString();
+    bare.definition.networkVariables[0].typeName = QString();
+
+    const lns::AppDevice added = lns::addAppDevice(system, QStringLiteral("Floor1/Bare"), bare);
+    const auto nv = added.Interface().NetworkVariables().Item("nvoTemp");
+    EXPECT_EQ(nv.Value(), "");
+    EXPECT_EQ(added.Interface().NetworkVariables().Item("nviRequest").TypeName(), "");
+    EXPECT_EQ(added.Interface().ConfigProperties().Item("SCPTlocation").Value(), "");
+    nv.SetValue(QString());
+    EXPECT_EQ(nv.Value(), "");
+    added.Interface().ConfigProperties().Item("SCPTlocation").SetValue(QString());
+    EXPECT_EQ(added.Interface().ConfigProperties().Item("SCPTlocation").Value(), "");
+
+    const QString folder = root.file(QStringLiteral("Import"));
+    QDir().mkpath(folder);
+    QFile xif(folder + QStringLiteral("/bare.xif"));
+    ASSERT_TRUE(xif.open(QIODevice::WriteOnly));
+    xif.write("File: bare.xif\n\n\n9C:4B:72:05:14:0A:04:03\n");
+    xif.close();
+    lns::InterfaceDefinition def = bare.definition;
+    def.programId = QStringLiteral("9C4B7205140A0403");
+    QString error;
+    ASSERT_TRUE(lns::XfbFile::write(folder + QStringLiteral("/bare.XFB"), def, &error, "bare.xif")) << error.toStdString();
+    const auto imported = system.TemplateLibrary().DeviceTemplates().Add("Bare Import", 1);
+    imported.Import(xif.fileName());
+    EXPECT_EQ(imported.ProgramId(), "9C4B7205140A0403");
+    EXPECT_EQ(imported.Interface().NetworkVariables().Item("nvoTemp").Value(), "");
+}
