@@ -9,7 +9,7 @@ CommandRegistration defaults()
     CommandRegistration d;
     d.RegisterSupportedCommands = [] { return false; };
     d.DeregisterSupportedCommands = [](bool, bool) { return true; };
-    d.DeregisterFromAllNetworks = [](bool) {};
+    d.DeregisterFromAllNetworks = [](bool) { return QStringList(); };
     return d;
 }
 
@@ -43,9 +43,9 @@ bool DeregisterSupportedCommands(bool exhaustive, bool firstNetwork)
     return commandRegistration().DeregisterSupportedCommands(exhaustive, firstNetwork);
 }
 
-void DeregisterFromAllNetworks(bool exhaustive)
+QStringList DeregisterFromAllNetworks(bool exhaustive)
 {
-    commandRegistration().DeregisterFromAllNetworks(exhaustive);
+    return commandRegistration().DeregisterFromAllNetworks(exhaustive);
 }
 
 } // namespace fw

@@ -2,8 +2,8 @@
 
 #include "common/FileDialog.h"
 #include "common/MessageBox.h"
+#include "framework/ProcessState.h"
 #include "framework/registration/LonWorksPath.h"
-#include "framework/registration/RegistrationState.h"
 #include "platform/root/InstallationRoot.h"
 #include "platform/xif/XifFile.h"
 
@@ -119,7 +119,7 @@ QString FindXifFile(const QString& folder, QString& programId, ModelRange range)
 
 QString FindXifForProgramId(QString& programId, const QString& systemDirectory)
 {
-    RegistrationState& state = registrationState();
+    ProcessState& state = processState();
     if (!state.RemoteMode)
         state.XifSearchDirectory = systemDirectory;
     if (state.XifSearchDirectory.isEmpty())
@@ -132,7 +132,7 @@ QString FindXifForProgramId(QString& programId, const QString& systemDirectory)
 
 void LocateXifFile(QString& path, const QString& programId)
 {
-    path = DlgXIF(registrationState().XifSearchDirectory, programId);
+    path = DlgXIF(processState().XifSearchDirectory, programId);
     if (!path.isEmpty())
         EnsureXfbFile(path);
 }

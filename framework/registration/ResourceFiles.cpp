@@ -2,10 +2,10 @@
 
 #include "common/MessageBox.h"
 #include "framework/ActiveProfile.h"
-#include "framework/PluginTables.h"
 #include "framework/engine/StepRunner.h"
+#include "framework/PluginTables.h"
+#include "framework/ProcessState.h"
 #include "framework/registration/LonWorksPath.h"
-#include "framework/registration/RegistrationState.h"
 #include "platform/catalog/ResourceCatalog.h"
 #include "platform/root/LnsError.h"
 
@@ -79,7 +79,7 @@ QString setFolder(const QString& setPath)
 
 bool CheckResourceFiles()
 {
-    RegistrationState& state = registrationState();
+    ProcessState& state = processState();
     if (state.ResourcesPresent)
         return true;
     auto failed = [&] {
@@ -120,7 +120,7 @@ bool AddResourceFilesToCatalog()
     }
     if (!catalog.close())
         return false;
-    if (registrationState().RemoteMode)
+    if (processState().RemoteMode)
         lns::showMessage(QStringLiteral("Register this Plug-In on the LNS Server computer to ensure all resource files "
                                         "required by this Plug-In are available to the server. Failure to do so may "
                                         "cause unexpected errors."),

@@ -2,10 +2,13 @@
 
 #include "common/MessageBox.h"
 #include "framework/ActiveProfile.h"
+#include "framework/ProcessState.h"
 #include "framework/registration/ComponentAppScopes.h"
 #include "framework/registration/ProgramIds.h"
-#include "framework/registration/RegistrationProgress.h"
-#include "framework/registration/RegistrationState.h"
+#include "framework/registration/WaitCursor.h"
+#include "framework/window/fProgress.h"
+
+#include <QCoreApplication>
 
 namespace fw {
 
@@ -41,7 +44,7 @@ QString placeOf(int scope, const QString& programId, const QString& lonMarkObjec
 // Removes the family's templates that no device uses.
 void removeUnusedTemplates(const lns::DeviceTemplateCollection& templates, const QStringList& found)
 {
-    const RegistrationState& state = registrationState();
+    const ProcessState& state = processState();
     const QString title = profileConstants().applicationTitle;
     for (const QString& id : found) {
         QString name;
@@ -55,7 +58,7 @@ void removeUnusedTemplates(const lns::DeviceTemplateCollection& templates, const
         }
         if (devices != 0)
             continue;
-        letEventsRun();
+        QCoreApplication::processEvents();
         if (state.ShowProgress) {
             const QString question = QStringLiteral("The device template '") + name
                                    + QStringLiteral("' is no longer referenced by any device in the current network. "
@@ -112,8 +115,8 @@ void RemoveCommandRegistrations(lns::ObjectServer& server, const lns::System& sy
             const lns::ComponentApp app = apps->Item(n);
             if (app.ProgId() != progId || app.CommandId() != command.CommandId)
                 continue;
-            if (registrationState().ShowProgress)
-                registrationStatus(programId + QStringLiteral("\r\nDeregister Command ")
+            if (processState().ShowProgress)
+                fProgress::DisplayStatus(programId + QStringLiteral("\r\nDeregister Command ")
                                    + QString::number(command.CommandId) + QStringLiteral("..."));
             apps->Remove(n);
         } catch (const lns::LnsError& e) {
@@ -126,7 +129,7 @@ DeregistrationFailures DeregisterSupportedCommands(lns::ObjectServer& server, co
                                                    bool exhaustive, bool firstNetwork)
 {
     WaitCursor cursor;
-    const RegistrationState& state = registrationState();
+    const ProcessState& state = processState();
     const SupportedCommandTable& table = SupportedCommands();
     const QString head = familyHead(table.value(0).ProgramIdTemplate);
     const lns::DeviceTemplateCollection templates = system.TemplateLibrary().DeviceTemplates();
@@ -172,22 +175,22 @@ DeregistrationFailures DeregisterSupportedCommands(lns::ObjectServer& server, co
 DeregistrationFailures DeregisterFromAllNetworks(lns::ObjectServer& server, bool exhaustive)
 {
     FillSupportedCommands();
-    const bool interactive = registrationState().ShowProgress;
+    const bool interactive = processState().ShowProgress;
     auto status = [&](const QString& text) {
         if (interactive)
-            registrationStatus(text);
+            fProgress::DisplayStatus(text);
     };
     struct ProgressShown {
         bool on;
         explicit ProgressShown(bool shown) : on(shown)
         {
             if (on)
-                showRegistrationProgress();
+                fProgress::load().show();
         }
         ~ProgressShown()
         {
             if (on)
-                closeRegistrationProgress();
+                fProgress::unload();
         }
     } progress(interactive);
     status(QStringLiteral("Opening the Object Server..."));

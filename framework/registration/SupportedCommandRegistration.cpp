@@ -3,15 +3,17 @@
 #include "common/MessageBox.h"
 #include "framework/ActiveProfile.h"
 #include "framework/PluginTables.h"
+#include "framework/ProcessState.h"
 #include "framework/registration/CommandNames.h"
 #include "framework/registration/ComponentAppScopes.h"
 #include "framework/registration/HexText.h"
 #include "framework/registration/InterfaceFiles.h"
 #include "framework/registration/ProgramIds.h"
-#include "framework/registration/RegistrationProgress.h"
-#include "framework/registration/RegistrationState.h"
 #include "framework/registration/ResourceFiles.h"
+#include "framework/registration/WaitCursor.h"
+#include "framework/window/fProgress.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace fw {
@@ -26,7 +28,7 @@ constexpr int lastNumberedName = 999;
 // The program IDs registration tries: the DevelopmentProgramId alone, or the family's models.
 QStringList candidateProgramIds()
 {
-    const QString development = registrationState().DevelopmentProgramId;
+    const QString development = processState().DevelopmentProgramId;
     if (development.size() == 16)
         return {familyProgramId(familyHead(development), HexToLong(development.right(2)))};
     const QString head = familyHead(SupportedCommands().value(0).ProgramIdTemplate);
@@ -163,7 +165,7 @@ bool RegisterSupportedCommands(lns::ObjectServer& server, const lns::System& sys
 {
     WaitCursor cursor;
     Failure fail(cursor);
-    RegistrationState& state = registrationState();
+    ProcessState& state = processState();
     const ProfileConstants& k = profileConstants();
     const SupportedCommandTable& table = SupportedCommands();
 
@@ -215,12 +217,12 @@ bool RegisterSupportedCommands(lns::ObjectServer& server, const lns::System& sys
                 const std::optional<lns::ComponentAppCollection> apps =
                     componentAppsOfScope(server, system, t, c.Scope, c.LonMarkObject);
                 if (!apps) {
-                    registrationStatus(QStringLiteral("Error adding command ") + CommandName(c)
+                    fProgress::DisplayStatus(QStringLiteral("Error adding command ") + CommandName(c)
                                        + QStringLiteral(" for Device Template") + t.Name() + QStringLiteral(". \r\n")
                                        + QStringLiteral("ComponentApp was not created."));
                     continue;
                 }
-                registrationStatus(t.Name() + QStringLiteral("\r\nAdding command ") + CommandName(c)
+                fProgress::DisplayStatus(t.Name() + QStringLiteral("\r\nAdding command ") + CommandName(c)
                                    + QStringLiteral(" for ") + ObjectTypeName(std::int16_t(c.ObjectType))
                                    + QStringLiteral(" objects..."));
 
@@ -254,7 +256,7 @@ bool RegisterSupportedCommands(lns::ObjectServer& server, const lns::System& sys
                 }
                 int index = i;
                 EmptyHook(index);
-                letEventsRun();
+                QCoreApplication::processEvents();
             }
         }
     } catch (const lns::LnsError& e) {

@@ -3,6 +3,7 @@
 #include "framework/ActiveProfile.h"
 #include "framework/ProcessState.h"
 #include "framework/api/LNSPlugInAPI.h"
+#include "framework/registration/InstallCommandRegistration.h"
 #include "framework/startup/CommandLine.h"
 #include "framework/startup/DeregisterPlugIn.h"
 #include "framework/window/fRegisterPlugIn.h"
@@ -81,6 +82,7 @@ int Main(const QStringList& arguments)
 int runPlugin(int argc, char** argv, const ProfileConstants& constants)
 {
     setProfileConstants(&constants);
+    installSupportedCommandRegistration();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

@@ -6,8 +6,8 @@
 
 #include "framework/ActiveProfile.h"
 #include "framework/PluginTables.h"
-#include "framework/registration/RegistrationProgress.h"
-#include "framework/registration/RegistrationState.h"
+#include "framework/ProcessState.h"
+#include "framework/window/fProgress.h"
 #include "platform/objectserver/DeviceDescription.h"
 #include "platform/objectserver/ObjectServer.h"
 #include "platform/objectserver/XfbFile.h"
@@ -15,6 +15,8 @@
 #include "support/TestProfile.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace regtest {
@@ -43,20 +45,63 @@ inline fw::ProfileConstants meterProfileConstants()
     return k;
 }
 
+// Records the texts the progress window's status line shows, and counts those
+// shown while the window is hidden. It looks each time pending events run:
+// the window lets them run after every new status text.
+class StatusLines : public QObject {
+public:
+    StatusLines(QStringList& texts, int& hidden) : m_texts(texts), m_hidden(hidden) { lookAgainLater(); }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != lookType())
+            return QObject::event(event);
+        look();
+        lookAgainLater();
+        return true;
+    }
+
+private:
+    static QEvent::Type lookType()
+    {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+    void lookAgainLater() { QCoreApplication::postEvent(this, new QEvent(lookType())); }
+    void look()
+    {
+        const fw::fProgress* window = fw::fProgress::loaded();
+        if (!window) {
+            m_last.clear();
+            return;
+        }
+        const QString text = window->Status()->text();
+        if (text == m_last || text == QStringLiteral("Initializating plug-in . . ."))
+            return;
+        m_last = text;
+        m_texts << text;
+        if (!window->isVisible())
+            ++m_hidden;
+    }
+
+    QStringList& m_texts;
+    int& m_hidden;
+    QString m_last;
+};
+
 class NetworkTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         fw::setProfileConstants(&constants);
-        fw::resetRegistrationState();
+        fw::resetProcessState();
         fw::FillSupportedCommands();
         ASSERT_TRUE(setLonWorksPath(root.path()));
-        fw::setRegistrationProgress({[this] { shows++; }, [this](const QString& t) { status << t; },
-                                     [this] { closes++; }});
     }
     void TearDown() override
     {
-        fw::setRegistrationProgress({});
+        fw::fProgress::unload();
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor was left on";
     }
 
@@ -135,9 +180,9 @@ protected:
     lnstest::TempRoot root;
     fw::ProfileConstants constants = lnstest::testProfileConstants();
     lns::ObjectServer server;
-    QStringList status;
-    int shows = 0;
-    int closes = 0;
+    QStringList status;          // the progress window's status texts
+    int statusWhileHidden = 0;   // of them, those set while the window was hidden
+    StatusLines recorder{status, statusWhileHidden};
 };
 
 } // namespace regtest

@@ -75,8 +75,8 @@ protected:
 void Deregistration::sweep(const SweepMode& c)
 {
     server.Close();   // the sweep opens it itself
-    registrationState().ShowProgress = c.interactive;
-    registrationState().SilentTemplateRemoval = c.silent;
+    processState().ShowProgress = c.interactive;
+    processState().SilentTemplateRemoval = c.silent;
     lnstest::ScriptedMessageBoxes boxes;
     for (lns::Answer a : c.answers)
         boxes.answer(a);
@@ -100,8 +100,8 @@ void Deregistration::sweep(const SweepMode& c)
         }
         EXPECT_EQ(l.system, QStringList{"Other Register|KT_Other.LNSPlugInAPI|50|7|0"}) << name;
     }
-    EXPECT_EQ(shows, c.interactive ? 1 : 0);
-    EXPECT_EQ(closes, c.interactive ? 1 : 0);
+    EXPECT_EQ(fw::fProgress::loaded(), nullptr) << "the progress window was left loaded";
+    EXPECT_EQ(statusWhileHidden, 0);
     if (c.interactive) {
         EXPECT_EQ(status.value(0), "Opening the Object Server...");
         EXPECT_TRUE(status.contains("Opening Net2..."));
@@ -148,7 +148,7 @@ TEST_F(Deregistration, NetworksThatDoNotOpenAreSkippedAndReported)
     server.Close();
     server.injectFault({"Network.Open", "Net1", 1, 4004, "database locked"});
     server.injectFault({"System.Open", "Net2", 1, 4010, "no engineered mode"});
-    registrationState().ShowProgress = true;
+    processState().ShowProgress = true;
     lnstest::ScriptedMessageBoxes boxes;
 
     const DeregistrationFailures failures = DeregisterFromAllNetworks(server, false);
@@ -177,7 +177,7 @@ TEST_F(Deregistration, FailuresOfTheRemovalAreCollected)
 
 TEST_F(Deregistration, DirectorCommandRemovesInItsSystemOnlyAndKeepsTemplates)
 {
-    registrationState().SilentTemplateRemoval = true;
+    processState().SilentTemplateRemoval = true;
     EXPECT_TRUE(DeregisterSupportedCommands(server, systems[1], false, true).isEmpty());
     EXPECT_EQ(left("Net2").templates, QStringList({"T00", "T03", "Foreign"}));
     EXPECT_EQ(left("Net2").t03, QStringList{other});
@@ -188,7 +188,7 @@ TEST_F(Deregistration, DirectorCommandRemovesInItsSystemOnlyAndKeepsTemplates)
 
 TEST_F(Deregistration, TemplateWhoseDevicesCannotBeCountedCountsAsUsed)
 {
-    registrationState().SilentTemplateRemoval = true;
+    processState().SilentTemplateRemoval = true;
     server.injectFault({"DeviceTemplate.AppDevices", "T03", -1, 4004, "unreadable"});
     EXPECT_TRUE(DeregisterSupportedCommands(server, systems[0], true, true).isEmpty());
     server.clearFaults();
@@ -204,7 +204,7 @@ TEST_F(Deregistration, MeterRangeThroughTheSameCode)
     const lns::DeviceTemplate t05 = addTemplate(s, "M05", "9C4B72053D0A0405");
     for (const lns::DeviceTemplate& t : {t81, t8a, t05})
         addApp(t.ComponentApps(), "Meter", "KT_Meter.LNSPlugInAPI", 13);
-    registrationState().ShowProgress = true;
+    processState().ShowProgress = true;
     lnstest::ScriptedMessageBoxes boxes;
     boxes.answer(lns::Answer::No).answer(lns::Answer::Yes);
     EXPECT_TRUE(DeregisterSupportedCommands(server, s, true, true).isEmpty());

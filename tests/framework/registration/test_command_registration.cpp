@@ -72,7 +72,7 @@ TEST_F(Registration, FamilyTemplatesGetOneApplicationEachAndASecondRunUpdates)
     ASSERT_TRUE(RegisterSupportedCommands(server, sys));
     EXPECT_EQ(appsOf(sys, "9C4B7205990A0403"), QStringList{ours});
     EXPECT_EQ(app.Description(), "Configure KT-Test device");
-    EXPECT_FALSE(registrationState().RemoteMode);
+    EXPECT_FALSE(processState().RemoteMode);
     EXPECT_TRUE(boxes.shown.isEmpty());   // no default-action question: the command does not ask
 }
 
@@ -90,12 +90,12 @@ TEST_F(Registration, DevelopmentProgramIdNarrowsToOneModel)
 {
     addTemplate(sys, "T00", "9C4B7205990A0400");
     addTemplate(sys, "T03", "9C4B7205990A0403");
-    registrationState().DevelopmentProgramId = "9C4B7205990A0403";
+    processState().DevelopmentProgramId = "9C4B7205990A0403";
     ASSERT_TRUE(RegisterSupportedCommands(server, sys));
     EXPECT_TRUE(appsOf(sys, "9C4B7205990A0400").isEmpty());
     EXPECT_EQ(appsOf(sys, "9C4B7205990A0403"), QStringList{ours});
 
-    registrationState().DevelopmentProgramId = "9C4B7205990A04ZZ";
+    processState().DevelopmentProgramId = "9C4B7205990A04ZZ";
     try {
         RegisterSupportedCommands(server, sys);
         ADD_FAILURE() << "a model that is no number was taken";
@@ -171,7 +171,7 @@ TEST_F(Registration, MissingTemplateIsImportedFromTheSystemsFolderUnderAUniqueNa
     EXPECT_EQ(templateNames(sys), QStringList({"KT-Test", "KT-Test (1)"}));
     EXPECT_EQ(appsOf(sys, "9C4B7205990A0402"), QStringList{ours});
     EXPECT_TRUE(QFileInfo::exists(root.file("Import/b/deeper/KT-Test.XFB")));
-    EXPECT_EQ(registrationState().XifSearchDirectory, sys.Directory());
+    EXPECT_EQ(processState().XifSearchDirectory, sys.Directory());
     EXPECT_TRUE(boxes.shown.isEmpty());
 }
 

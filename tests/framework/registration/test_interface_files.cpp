@@ -1,8 +1,8 @@
 #include "XifFixtures.h"
 
 #include "framework/ActiveProfile.h"
+#include "framework/ProcessState.h"
 #include "framework/registration/InterfaceFiles.h"
-#include "framework/registration/RegistrationState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempRoot.h"
 #include "support/TestProfile.h"
@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         setProfileConstants(&constants);
-        resetRegistrationState();
+        resetProcessState();
         ASSERT_TRUE(regtest::setLonWorksPath(root.path()));
     }
     QString at(const QString& relative) const { return root.file(relative); }
@@ -123,13 +123,13 @@ TEST_F(InterfaceFiles, AutomaticSearchStartsInTheSystemFolderAndMakesTheXfb)
     const QString xif = writeXifFor(at("Import/dev/KT-Test.xif"), "9C4B7205990A0400");
     QString wanted = "9C4B7205990A040A";
     EXPECT_EQ(FindXifForProgramId(wanted, at("Import")), xif);
-    EXPECT_EQ(registrationState().XifSearchDirectory, at("Import"));
+    EXPECT_EQ(processState().XifSearchDirectory, at("Import"));
     EXPECT_TRUE(QFileInfo::exists(at("Import/dev/KT-Test.XFB")));
 
     // A remote client keeps the folder it had.
-    registrationState().RemoteMode = true;
+    processState().RemoteMode = true;
     EXPECT_EQ(FindXifForProgramId(wanted, at("Other")), xif);
-    EXPECT_EQ(registrationState().XifSearchDirectory, at("Import"));
+    EXPECT_EQ(processState().XifSearchDirectory, at("Import"));
 }
 
 TEST_F(InterfaceFiles, DialogAcceptsOnlyAFileOfTheFamily)
@@ -139,7 +139,7 @@ TEST_F(InterfaceFiles, DialogAcceptsOnlyAFileOfTheFamily)
     const QString above = writeXifFor(at("Picked/above.xif"), "9C4B7205990A040C");
     const QString foreign = writeXifFor(at("Picked/foreign.xif"), "9C4B7205150A0400");
     const QString notXif = writeXifFor(at("Picked/good.txt"), "9C4B7205990A0405");
-    registrationState().XifSearchDirectory = at("Import");
+    processState().XifSearchDirectory = at("Import");
 
     lnstest::ScriptedMessageBoxes boxes;
     lnstest::ScriptedFileDialogs dialogs;

@@ -2,7 +2,7 @@
 
 #include "framework/ActiveProfile.h"
 #include "framework/PluginTables.h"
-#include "framework/registration/RegistrationState.h"
+#include "framework/ProcessState.h"
 #include "framework/registration/ResourceFiles.h"
 #include "platform/catalog/ResourceCatalog.h"
 #include "platform/catalog/ResourceFile.h"
@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         setProfileConstants(&constants);
-        resetRegistrationState();
+        resetProcessState();
         ASSERT_TRUE(regtest::setLonWorksPath(root.path()));
         // The test profile's set "\Types\User\Test\test", template 9C4B720000000000, scope 3.
         lns::ResourceFile typ;
@@ -58,14 +58,14 @@ TEST_F(ResourceFiles, MissingSetIsAddedThenFoundAndRemembered)
     lnstest::ScriptedMessageBoxes boxes;
     EXPECT_FALSE(CheckResourceFiles());
     EXPECT_FALSE(CheckResourceFiles());   // a failure is not remembered: asked again
-    EXPECT_FALSE(registrationState().ResourcesPresent);
+    EXPECT_FALSE(processState().ResourcesPresent);
 
     EXPECT_TRUE(AddResourceFilesToCatalog());
     EXPECT_EQ(catalogFolders(), QStringList({"User/Test"}));
-    EXPECT_FALSE(registrationState().ResourcesPresent);   // adding does not change the flag
+    EXPECT_FALSE(processState().ResourcesPresent);   // adding does not change the flag
 
     EXPECT_TRUE(CheckResourceFiles());
-    EXPECT_TRUE(registrationState().ResourcesPresent);
+    EXPECT_TRUE(processState().ResourcesPresent);
     QDir(root.file("Types")).removeRecursively();
     EXPECT_TRUE(CheckResourceFiles());   // not consulted again in this process
     EXPECT_TRUE(boxes.shown.isEmpty());
@@ -93,7 +93,7 @@ TEST_F(ResourceFiles, EmptyTableOnlyOpensAndClosesTheCatalog)
     EXPECT_TRUE(CheckResourceFiles());
 
     // A catalog that cannot be opened: False without a box, asked again next time.
-    resetRegistrationState();
+    resetProcessState();
     QDir(root.file("Types")).removeRecursively();
     lnstest::ScriptedMessageBoxes boxes;
     EXPECT_FALSE(CheckResourceFiles());
@@ -118,12 +118,12 @@ TEST_F(ResourceFiles, EmptyLonWorksPathIsSaidPlainlyAndNeverTrue)
             EXPECT_EQ(r.title, "KT-Test");
         }
     }
-    EXPECT_FALSE(registrationState().ResourcesPresent);
+    EXPECT_FALSE(processState().ResourcesPresent);
 }
 
 TEST_F(ResourceFiles, RemoteServerIsWarnedAfterASuccessfulAddition)
 {
-    registrationState().RemoteMode = true;
+    processState().RemoteMode = true;
     lnstest::ScriptedMessageBoxes boxes;
     EXPECT_TRUE(AddResourceFilesToCatalog());
     ASSERT_EQ(boxes.shown.size(), 1);

@@ -117,7 +117,10 @@ TEST_F(PluginRegistrationTest, OnlyModesZeroAndOneVisitTheNetworks)
 {
     QList<bool> visits;
     fw::CommandRegistration bodies;
-    bodies.DeregisterFromAllNetworks = [&](bool exhaustive) { visits << exhaustive; };
+    bodies.DeregisterFromAllNetworks = [&](bool exhaustive) {
+        visits << exhaustive;
+        return QStringList();
+    };
     fw::setCommandRegistration(bodies);
     for (int mode : {-1, 0, 1, 2}) {
         ASSERT_TRUE(fw::RegisterPlugIn(false).ok);
@@ -126,6 +129,32 @@ TEST_F(PluginRegistrationTest, OnlyModesZeroAndOneVisitTheNetworks)
     }
     EXPECT_EQ(visits, QList<bool>({false, true}));
     EXPECT_FALSE(fw::processState().ShowProgress);
+}
+
+TEST_F(PluginRegistrationTest, ASweepWithFailuresFailsButTheEntryGoes)
+{
+    fw::CommandRegistration bodies;
+    bodies.DeregisterFromAllNetworks = [](bool) {
+        return QStringList({"Cannot open the network Net1: locked", "Net2: cannot remove the command 13"});
+    };
+    fw::setCommandRegistration(bodies);
+    ASSERT_TRUE(fw::RegisterPlugIn(false).ok);
+    const fw::RegistrationResult result = fw::DeregisterPlugIn(0, false);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, "Unable to deregister Supported Commands:\n"
+                              "Cannot open the network Net1: locked\n"
+                              "Net2: cannot remove the command 13\n"
+                              "Plug-in KT-Test PlugIn deregistered");
+    EXPECT_FALSE(lns::Registry().keyExists(lns::Hive::LocalMachine, key));
+    EXPECT_FALSE(serverRegistered());
+    EXPECT_TRUE(process.boxes.shown.isEmpty());
+
+    ASSERT_TRUE(fw::RegisterPlugIn(false).ok);
+    EXPECT_EQ(fw::Main({QStringLiteral("/deregplugin"), QStringLiteral("/deregmode:1")}), 1);
+    EXPECT_FALSE(lns::Registry().keyExists(lns::Hive::LocalMachine, key));
+    // Minimal mode does not sweep, so nothing fails.
+    ASSERT_TRUE(fw::RegisterPlugIn(false).ok);
+    EXPECT_EQ(fw::Main({QStringLiteral("/deregplugin"), QStringLiteral("/deregmode:-1")}), 0);
 }
 
 TEST_F(PluginRegistrationTest, TheSwitchFormsReturnTheirStatusAndSetTheSilentFlag)

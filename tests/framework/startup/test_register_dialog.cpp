@@ -61,7 +61,10 @@ TEST_F(RegisterDialogTest, MinimalModeDeregistersWithoutVisitingTheNetworks)
     ASSERT_TRUE(fw::CRegistry().setMachineSetting(key, QString(), QStringLiteral("KT_Test.LNSPlugInAPI")));
     int visits = 0;
     fw::CommandRegistration bodies;
-    bodies.DeregisterFromAllNetworks = [&](bool) { ++visits; };
+    bodies.DeregisterFromAllNetworks = [&](bool) {
+        ++visits;
+        return QStringList();
+    };
     fw::setCommandRegistration(bodies);
     fRegisterPlugIn& d = fRegisterPlugIn::load();
     d.show();
@@ -84,6 +87,7 @@ TEST_F(RegisterDialogTest, CompleteAndExhaustiveModesVisitTheNetworksWithTheCont
             fRegisterPlugIn* d = fRegisterPlugIn::loaded();
             controlsDisabled = !d->bRegister()->isEnabled() && !d->bDeregister()->isEnabled()
                             && !d->bExit()->isEnabled() && !d->cmbDeregMode()->isEnabled();
+            return QStringList();
         };
         fw::setCommandRegistration(bodies);
         fRegisterPlugIn& d = fRegisterPlugIn::load();
@@ -94,6 +98,24 @@ TEST_F(RegisterDialogTest, CompleteAndExhaustiveModesVisitTheNetworksWithTheCont
         EXPECT_TRUE(controlsDisabled);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(RegisterDialogTest, WhatTheSweepCouldNotRemoveIsShownBeforeThePlugInIsDeregistered)
+{
+    ASSERT_TRUE(fw::CRegistry().setMachineSetting(key, QString(), QStringLiteral("KT_Test.LNSPlugInAPI")));
+    fw::CommandRegistration bodies;
+    bodies.DeregisterFromAllNetworks = [](bool) { return QStringList({"Cannot open the network Net1: locked"}); };
+    fw::setCommandRegistration(bodies);
+    fRegisterPlugIn& d = fRegisterPlugIn::load();
+    d.show();
+    d.bDeregister()->click();
+    ASSERT_EQ(process.boxes.shown.size(), 2);
+    EXPECT_EQ(process.boxes.shown[0].text,
+              "Unable to deregister Supported Commands:\nCannot open the network Net1: locked");
+    EXPECT_EQ(process.boxes.shown[0].icon, lns::Icon::Critical);
+    EXPECT_EQ(process.boxes.shown[1].text, "Plug-in KT-Test PlugIn deregistered");
+    EXPECT_FALSE(registered());
+    EXPECT_EQ(process.ended(), 1);
 }
 
 TEST_F(RegisterDialogTest, EscAndTheCloseBoxEndTheProgramWithoutRegistering)
