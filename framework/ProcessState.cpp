@@ -40,6 +40,17 @@ lns::ObjectServer& processObjectServer()
     return *process().server;
 }
 
+void releaseProcessObjectServer()
+{
+    ProcessState& s = process().state;
+    s.CurrentSystem = lns::System();
+    s.CurrentNetwork = lns::Network();
+    s.NetworkOpen = false;
+    s.ObjectServerOpen = false;
+    s.ObjectServer = nullptr;
+    process().server.reset();
+}
+
 void setProcessEnd(std::function<void()> end)
 {
     process().end = std::move(end);

@@ -37,6 +37,10 @@ void resetProcessState();
 // (the main window's lcaOS refers to it). Made on first use; the switch forms
 // use it without any window.
 lns::ObjectServer& processObjectServer();
+// Lets go of that Object Server and of the objects of it the state holds, so
+// its database connections close while Qt's SQL layer is still there (not at
+// exit, after it). The program does it before its application object goes.
+void releaseProcessObjectServer();
 
 // How the process ends once the framework has closed everything: by default
 // the event loop is left and the program returns; tests put their own here.

@@ -210,7 +210,7 @@ DeregistrationFailures DeregisterFromAllNetworks(lns::ObjectServer& server, bool
     bool firstSwept = true;   // the Object Server's applications go with the first network swept
     for (int i = 1; i <= count; ++i) {
         lns::Network network;
-        QString networkName;
+        QString networkName = QStringLiteral("#%1").arg(i);   // its position, until its name can be read
         try {
             network = networks.Item(i);
             networkName = network.Name();

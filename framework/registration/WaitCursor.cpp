@@ -1,12 +1,24 @@
 #include "framework/registration/WaitCursor.h"
 
-#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 
 namespace fw {
 
-WaitCursor::WaitCursor()
+namespace {
+
+// The switch forms of the command line run without a GUI application: no pointer to change.
+bool hasPointer()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+} // namespace
+
+WaitCursor::WaitCursor() : m_on(hasPointer())
+{
+    if (m_on)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
 
 void WaitCursor::restore()
@@ -14,7 +26,7 @@ void WaitCursor::restore()
     if (!m_on)
         return;
     m_on = false;
-    QApplication::restoreOverrideCursor();
+    QGuiApplication::restoreOverrideCursor();
 }
 
 } // namespace fw

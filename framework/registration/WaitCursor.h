@@ -13,7 +13,7 @@ public:
     void restore();
 
 private:
-    bool m_on = true;
+    bool m_on;
 };
 
 } // namespace fw

@@ -54,6 +54,14 @@ int serveDirectors(QApplication& app)
     return status;
 }
 
+// Declared after the application object: the process's Object Server goes first.
+struct ObjectServerRelease {
+    ObjectServerRelease() = default;
+    ObjectServerRelease(const ObjectServerRelease&) = delete;
+    ObjectServerRelease& operator=(const ObjectServerRelease&) = delete;
+    ~ObjectServerRelease() { releaseProcessObjectServer(); }
+};
+
 } // namespace
 
 int Main(const QStringList& arguments)
@@ -91,22 +99,26 @@ int runPlugin(int argc, char** argv, const ProfileConstants& constants)
     case StartForm::RegServer:
     case StartForm::UnregServer: {
         QCoreApplication app(argc, argv);
+        const ObjectServerRelease release;
         return serverRegistration(form.kind == StartForm::RegServer);
     }
     case StartForm::ServeBus: {
         QApplication app(argc, argv);
+        const ObjectServerRelease release;
         return serveDirectors(app);
     }
     case StartForm::Register:
     case StartForm::Deregister: {
         // The switch forms need no display and make no window.
         QCoreApplication app(argc, argv);
+        const ObjectServerRelease release;
         return Main(arguments);
     }
     case StartForm::Dialog:
         break;
     }
     QApplication app(argc, argv);
+    const ObjectServerRelease release;
     setProcessEnd([] { QCoreApplication::exit(0); });
     const int status = Main(arguments);
     return status >= 0 ? status : app.exec();

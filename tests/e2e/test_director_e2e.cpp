@@ -192,4 +192,66 @@ TEST_F(DirectorEndToEnd, APropertyPutAnswersWithItsAutomationError)
     EXPECT_TRUE(waitUntil([&] { return !pluginRunning(); }));
 }
 
+// The Supported Commands in the network databases: commands 50 and 51 through
+// the director, and the sweep of every network when the plug-in is deregistered.
+const QString sorvikApp = QStringLiteral("template\tKT-Sorvik\tTALV Linwave GmbH Configure\tKT_Sorvik.LNSPlugInAPI\t13\t7\t-");
+
+QString appsOf(const QString& network)
+{
+    return run(QStringLiteral("lns"), {QStringLiteral("apps"), network}).out;
+}
+
+TEST_F(DirectorEndToEnd, RegisterPutsTheApplicationOnTheDemoTemplateAndDeregisterTakesItAway)
+{
+    const Outcome registered = director({"--network", "Demo", "register"});
+    ASSERT_EQ(registered.status, 0) << registered.err.toStdString();
+    EXPECT_EQ(appsOf("Demo").trimmed(), sorvikApp);
+    const Outcome deregistered = director({"--network", "Demo", "deregister"});
+    ASSERT_EQ(deregistered.status, 0) << deregistered.err.toStdString();
+    EXPECT_FALSE(appsOf("Demo").contains(busName));
+    EXPECT_TRUE(run("lns", {"templates", "Demo"}).out.startsWith("KT-Sorvik\t9C4B7205140A0400\t1"));
+}
+
+TEST_F(DirectorEndToEnd, DeregPlugInRemovesTheApplicationFromEveryNetworkAndTheEntry)
+{
+    ASSERT_EQ(run("lns", {"net", "create", "Second"}).status, 0);
+    ASSERT_EQ(run("lns", {"device", "add", "Second", "Floor1/Sorvik", "--description",
+                          QStringLiteral(LNS_SOURCE_DIR "/platform/demo/KT-Sorvik.json")})
+                  .status,
+              0);
+    for (const char* network : {"Demo", "Second"}) {
+        ASSERT_EQ(director({"--network", network, "register"}).status, 0) << network;
+        ASSERT_TRUE(appsOf(network).contains(sorvikApp)) << network;
+    }
+    const Outcome r = run("KT-Sorvik", {"/deregplugin"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_FALSE(appsOf("Demo").contains(busName));
+    EXPECT_FALSE(appsOf("Second").contains(busName));
+    EXPECT_FALSE(lns::Registry().keyExists(lns::Hive::LocalMachine,
+                                           QStringLiteral("SOFTWARE\\LonWorks\\LCA\\Plug-Ins\\KT-Sorvik PlugIn")));
+    EXPECT_FALSE(QFile::exists(bus.serviceFolder() + QStringLiteral("/KT_Sorvik.LNSPlugInAPI.service")));
+}
+
+TEST_F(DirectorEndToEnd, DeregPlugInReportsANetworkItCannotSweepOnStderrAndStillDeregisters)
+{
+    ASSERT_EQ(director({"--network", "Demo", "register"}).status, 0);
+    ASSERT_EQ(run("lns", {"net", "create", "Broken"}).status, 0);
+    // The second network's database is no database any more.
+    const QString database = root.file(QStringLiteral("lns/network-2.db"));
+    for (const QString& file : {database, database + "-wal", database + "-shm"})
+        QFile::remove(file);
+    QFile broken(database);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("this is not a database, only text");
+    broken.close();
+
+    const Outcome r = run("KT-Sorvik", {"/deregplugin"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains("Unable to deregister Supported Commands:\nCannot open the network #2: ")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("Plug-in KT-Sorvik PlugIn deregistered")) << r.err.toStdString();
+    EXPECT_FALSE(appsOf("Demo").contains(busName));
+    EXPECT_FALSE(lns::Registry().keyExists(lns::Hive::LocalMachine,
+                                           QStringLiteral("SOFTWARE\\LonWorks\\LCA\\Plug-Ins\\KT-Sorvik PlugIn")));
+}
+
 } // namespace
