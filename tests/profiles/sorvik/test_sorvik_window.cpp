@@ -1,0 +1,134 @@
+// The KT-Sorvik window as its pages lay it out.
+#include "SorvikFixture.h"
+
+#include "framework/window/TextBox.h"
+#include "profiles/sorvik/SorvikTable.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace sorviktest;
+
+namespace {
+
+class SorvikWindow : public SorvikFixture {};
+
+// The visible controls placed directly on a tab page, with their frames.
+QList<QWidget*> visibleChildren(QWidget* page)
+{
+    QList<QWidget*> shown;
+    for (QWidget* w : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!w->isHidden())
+            shown << w;
+    return shown;
+}
+
+bool isFrame(const QWidget* w) { return w->objectName().startsWith(QLatin1String("Frame")); }
+
+} // namespace
+
+TEST_F(SorvikWindow, EighteenTabsInThreeRowsOfSix)
+{
+    configure();
+    lns::TabControl* tabs = window().tabData();
+    ASSERT_EQ(tabs->tabs(), 18);
+    EXPECT_EQ(tabs->tabsPerRow(), 6);
+    const QStringList expected = sorvik::constants().tabCaptions;
+    for (int i = 0; i < 18; ++i)
+        EXPECT_EQ(tabs->TabCaption(i), expected[i]);
+}
+
+TEST_F(SorvikWindow, EveryRowHasItsLabelAndExactlyOneTextBox)
+{
+    configure();
+    const auto& rows = sorvik::tableRows();
+    QMap<int, int> boxesOfRow;
+    for (const char* array : {"txtNvi", "txtNvo", "txtCp"})
+        for (int k = 0; k < window().controls().count(QString::fromLatin1(array)); ++k) {
+            auto* box = qobject_cast<fw::TextBox*>(control(array, k));
+            ASSERT_NE(box, nullptr) << array << k;
+            ++boxesOfRow[box->tag().toInt()];
+        }
+    EXPECT_EQ(window().controls().count("txtNvi"), 2);
+    EXPECT_EQ(window().controls().count("txtNvo"), 59);
+    EXPECT_EQ(window().controls().count("txtCp"), 82);
+    for (int row = 0; row < rows.size(); ++row) {
+        EXPECT_EQ(boxesOfRow.value(row), 1) << row;
+        auto* label = qobject_cast<QLabel*>(control("lblNv", row));
+        ASSERT_NE(label, nullptr) << row;
+        EXPECT_EQ(label->text(), rows[row].Name + ':');
+    }
+}
+
+TEST_F(SorvikWindow, OnlyTheFortyMeasuredValueBoxesAreVisible)
+{
+    configure();
+    int visible = 0;
+    for (const char* array : {"txtNvi", "txtNvo", "txtCp"})
+        for (int k = 0; k < window().controls().count(QString::fromLatin1(array)); ++k) {
+            auto* box = qobject_cast<QWidget*>(control(array, k));
+            if (!box->isHidden()) {
+                ++visible;
+                const QString name = window().table()[qobject_cast<fw::TextBox*>(box)->tag().toInt()].Name;
+                EXPECT_TRUE(name.startsWith("nvoVoltage_") || name.startsWith("nvoPercent_")
+                            || name.startsWith("nvoResistance_") || name.startsWith("nvoHigh_")
+                            || name.startsWith("nvoLow_"))
+                    << name.toStdString();
+            }
+        }
+    EXPECT_EQ(visible, 40);
+    for (int row : {0, 1, 2, 5, 6, 135, 142})
+        EXPECT_TRUE(qobject_cast<QWidget*>(control("lblNv", row))->isHidden()) << row;
+}
+
+TEST_F(SorvikWindow, VisibleControlsLieInsideTheirPageOrFrameAndNeverOverlap)
+{
+    configure();
+    lns::TabControl* tabs = window().tabData();
+    for (int t = 0; t < tabs->tabs(); ++t) {
+        QWidget* page = tabs->page(t);
+        SCOPED_TRACE(tabs->TabCaption(t).toStdString());
+        const QList<QWidget*> shown = visibleChildren(page);
+        QList<QRect> frames;
+        for (QWidget* w : shown)
+            if (isFrame(w))
+                frames << w->geometry();
+        for (int a = 0; a < shown.size(); ++a) {
+            const QRect ra = shown[a]->geometry();
+            EXPECT_TRUE(page->rect().contains(ra)) << shown[a]->objectName().toStdString();
+            for (int b = a + 1; b < shown.size(); ++b) {
+                const QRect rb = shown[b]->geometry();
+                if (isFrame(shown[a]) || isFrame(shown[b]))
+                    continue;
+                EXPECT_FALSE(ra.intersects(rb))
+                    << shown[a]->objectName().toStdString() << " overlaps " << shown[b]->objectName().toStdString();
+            }
+            if (!isFrame(shown[a])) {
+                // A control that touches a frame lies wholly inside it.
+                for (const QRect& f : frames)
+                    if (f.intersects(ra))
+                        EXPECT_TRUE(f.contains(ra)) << shown[a]->objectName().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(SorvikWindow, ChannelPagesHoldTheirOwnEditors)
+{
+    configure();
+    lns::TabControl* tabs = window().tabData();
+    const int channel3 = int(sorvik::constants().tabCaptions.indexOf("Channel 3"));
+    QWidget* page = tabs->page(channel3);
+    for (auto [array, index] : {std::pair{"TEMP_UNI1", 2}, {"TEMP_UNI1", 10}, {"TEMP_UNI1", 18}, {"TEMP_UNI1", 26},
+                                {"SHAPE_LEVDISC_ON_OFF1", 2}, {"SHAPE_LEVDISC_ON_OFF1", 10}, {"TEMP_DELTA1", 2},
+                                {"TIMESEC1", 3}, {"TEMPP_DELTA1", 3}, {"NVO_T_UNI1", 2}, {"NVO_T_UNI2", 2}}) {
+        auto* w = qobject_cast<QWidget*>(control(array, index));
+        ASSERT_NE(w, nullptr) << array << index;
+        EXPECT_EQ(w->parentWidget(), page) << array << index;
+    }
+    auto* import = qobject_cast<QPushButton*>(control("Command3", 2));
+    ASSERT_NE(import, nullptr);
+    EXPECT_EQ(import->text(), "Import Tab");
+    EXPECT_EQ(import->toolTip(), "Tabellenwerte aus einem File importieren");
+    EXPECT_EQ(import->parentWidget(), tabs->page(int(sorvik::constants().tabCaptions.indexOf("Sensor 3"))));
+}
