@@ -6,6 +6,7 @@
 #include "framework/window/Centre.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFont>
 
 namespace fw {
@@ -77,7 +78,14 @@ void fProgress::DisplayStatus(const QString& text)
     if (!window.isVisible())
         window.show();
     window.m_status->setText(text);
-    QCoreApplication::processEvents();
+    // Letting pending events run (and the text paint) costs more than reading
+    // a value; a step that shows a status per value lets them run at most
+    // every few milliseconds, which no one can tell from every time.
+    static QElapsedTimer sinceEvents;
+    if (!sinceEvents.isValid() || sinceEvents.elapsed() >= 15) {
+        QCoreApplication::processEvents();
+        sinceEvents.start();
+    }
 }
 
 } // namespace fw
