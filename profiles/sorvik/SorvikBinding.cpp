@@ -4,7 +4,7 @@
 #include "common/MessageBox.h"
 #include "framework/Copyright.h"
 #include "framework/LocalSystem.h"
-#include "framework/binding/BindingRecipe.h"
+#include "framework/window/Binding.h"
 #include "framework/window/fMain.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 #include "SorvikFixture.h"
 
 #include "common/LateBinding.h"
-#include "framework/binding/BindingRecipe.h"
+#include "framework/window/Binding.h"
 #include "framework/window/TextBox.h"
 #include "profiles/sorvik/SorvikTable.h"
 #include "support/ScriptedDialogs.h"

@@ -105,9 +105,11 @@ TEST_F(SorvikWindow, VisibleControlsLieInsideTheirPageOrFrameAndNeverOverlap)
             }
             if (!isFrame(shown[a])) {
                 // A control that touches a frame lies wholly inside it.
-                for (const QRect& f : frames)
-                    if (f.intersects(ra))
+                for (const QRect& f : frames) {
+                    if (f.intersects(ra)) {
                         EXPECT_TRUE(f.contains(ra)) << shown[a]->objectName().toStdString();
+                    }
+                }
             }
         }
     }
