@@ -26,6 +26,9 @@ struct DeviceProfile {
 
     // The window pages, placed on the tabs whose captions they name.
     QVector<WindowPage> pages;
+    // Controls of the window outside the tab control (the device image, the
+    // maker's logo), in twips from the window's client area.
+    QVector<PagePlacement> windowControls;
 
     // Makes a control of a class the framework does not build itself (an
     // editor, "Pelmark.XPrinter") on the given parent; nullptr when unknown.

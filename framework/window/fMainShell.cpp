@@ -170,6 +170,8 @@ void fMain::placePages()
         for (const PagePlacement& p : page.controls)
             placeControl(m_tabData->page(tab), p);
     }
+    for (const PagePlacement& p : deviceProfile().windowControls)
+        placeControl(m_client, p);
 }
 
 QWidget* fMain::placeControl(QWidget* page, const PagePlacement& p)

@@ -6,7 +6,10 @@
 #include "controls/editors/ControlFactory.h"
 #include "store/XPrinter.h"
 
+#include "framework/DeviceImage.h"
+
 #include <QFrame>
+#include <QLabel>
 
 namespace sorvik {
 
@@ -31,6 +34,15 @@ QWidget* createControl(const QString& className, QWidget* parent)
 {
     if (className == QLatin1String("Pelmark.XPrinter"))
         return new pelmark::XPrinter(parent);
+    if (className == QLatin1String("DeviceImage"))
+        return new fw::DeviceImage(QStringLiteral("ZEVRavlin_QORV_US1"), 2100, 2910,
+                                   QStringLiteral("virtual QORV device"), QStringLiteral("KT-Sorvik"), parent);
+    if (className == QLatin1String("Logo")) {
+        auto* logo = new QLabel(QStringLiteral("TALV\nLinwave"), parent);
+        logo->setAlignment(Qt::AlignCenter);
+        logo->setStyleSheet(QStringLiteral("font-weight: bold; color: #1f4e79;"));
+        return logo;
+    }
     if (className == QLatin1String("Frame") || className == QLatin1String("Line")) {
         auto* frame = new QFrame(parent);
         frame->setFrameShape(className == QLatin1String("Frame") ? QFrame::Box : QFrame::HLine);
@@ -46,6 +58,8 @@ fw::DeviceProfile makeProfile()
     fw::DeviceProfile p;
     p.rows = [] { return tableRows(); };
     p.pages = windowPages();
+    p.windowControls = {fw::place(QStringLiteral("DeviceImage"), QStringLiteral("ZEVRavlin_QORV_US1"), -1, 100, 1320, 2220, 2910),
+                        fw::place(QStringLiteral("Logo"), QStringLiteral("Picture1"), -1, 240, 5520, 1815, 1095)};
     p.createControl = createControl;
     p.bind = InitUCPTControls;
     p.endDevice = EndDevice;

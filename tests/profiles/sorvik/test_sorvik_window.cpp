@@ -134,3 +134,16 @@ TEST_F(SorvikWindow, ChannelPagesHoldTheirOwnEditors)
     EXPECT_EQ(import->toolTip(), "Tabellenwerte aus einem File importieren");
     EXPECT_EQ(import->parentWidget(), tabs->page(int(sorvik::constants().tabCaptions.indexOf("Sensor 3"))));
 }
+
+TEST_F(SorvikWindow, DeviceImageBesideTheTabsKeepsItsSize)
+{
+    configure();
+    auto* image = window().findChild<QWidget*>("ZEVRavlin_QORV_US1");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->size(), QSize(140, 194));   // 2100 x 2910 twips
+    EXPECT_EQ(image->pos(), QPoint(7, 88));      // 100, 1320 twips
+    auto* tip = image->findChild<QLabel*>("lab_LON_Modulinfo");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->toolTip(), "virtual QORV device");
+    EXPECT_FALSE(window().tabData()->geometry().intersects(image->geometry()));
+}
