@@ -90,6 +90,9 @@ void BareWindow(benchmark::State& state)
     for (auto _ : state) {
         fw::FillSupportedCommands();
         fw::fMain& window = fw::fMain::instance();
+        // A built window has had its pending polish and layout events run, as
+        // the event loop (or the first status text of a command) runs them.
+        QCoreApplication::processEvents();
         benchmark::DoNotOptimize(&window);
         state.PauseTiming();
         unload();
@@ -113,6 +116,22 @@ void ConfigureCommand(benchmark::State& state)
     }
 }
 
+// The window and the open network, without the device command.
+void OpenNetworkOnly(benchmark::State& state)
+{
+    demo();
+    for (auto _ : state) {
+        {
+            fw::LNSPlugInAPI api;
+            api.setNetworkName(QStringLiteral("Demo"));
+            state.PauseTiming();
+        }
+        unload();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(OpenNetworkOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(ConfigureCommand)->Unit(benchmark::kMillisecond);
 
@@ -123,8 +142,10 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            (r.benchmark_name().find("Bare") != std::string::npos ? m_bare : m_configure) =
-                r.GetAdjustedRealTime();
+            if (r.benchmark_name().find("Bare") != std::string::npos)
+                m_bare = r.GetAdjustedRealTime();
+            else if (r.benchmark_name().find("Configure") != std::string::npos)
+                m_configure = r.GetAdjustedRealTime();
     }
     void Finalize() override
     {

@@ -44,9 +44,14 @@ void EditField::setTextColor(lns::ColorNumber color)
 
 void EditField::applyPalette()
 {
+    // Setting a palette repolishes the widget: skip it when nothing changes.
+    const QColor base = lns::toQColor(m_back);
+    const QColor text = lns::toQColor(m_fore);
     QPalette p = palette();
-    p.setColor(QPalette::Base, lns::toQColor(m_back));
-    p.setColor(QPalette::Text, lns::toQColor(m_fore));
+    if (p.color(QPalette::Base) == base && p.color(QPalette::Text) == text && testAttribute(Qt::WA_SetPalette))
+        return;
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::Text, text);
     setPalette(p);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QElapsedTimer>
 #include <QFont>
 
 namespace fw {
@@ -78,14 +79,21 @@ void fProgress::DisplayStatus(const QString& text)
     if (!window.isVisible())
         window.show();
     window.m_status->setText(text);
-    // Letting pending events run (and the text paint) costs more than reading
-    // a value; a step that shows a status per value lets them run at most
-    // every few milliseconds, which no one can tell from every time.
+    if (observer())
+        observer()(text, window.isVisible());
     static QElapsedTimer sinceEvents;
     if (!sinceEvents.isValid() || sinceEvents.elapsed() >= 15) {
         QCoreApplication::processEvents();
         sinceEvents.start();
     }
 }
+
+fProgress::StatusObserver& fProgress::observer()
+{
+    static StatusObserver o;
+    return o;
+}
+
+void fProgress::setStatusObserver(StatusObserver o) { observer() = std::move(o); }
 
 } // namespace fw

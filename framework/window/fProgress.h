@@ -2,6 +2,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <functional>
+
 namespace fw {
 
 // The modeless progress window every long step shows its current step in.
@@ -16,12 +18,21 @@ public:
     // Unloads the window; the mouse pointer is the default again.
     static void unload();
     // Shows the window if it is hidden, puts the text into Status and lets
-    // pending events run, so the new text paints at once.
+    // pending events run, so the new text paints. A step that shows a status
+    // per value (143 of them for one device) lets events run at most every
+    // 15 ms: painting costs more than reading a value, and no one can read
+    // the texts faster.
     static void DisplayStatus(const QString& text);
+
+    // Sees every text DisplayStatus shows, and whether the window was visible
+    // when it took it (for tests; nothing by default).
+    using StatusObserver = std::function<void(const QString& text, bool visible)>;
+    static void setStatusObserver(StatusObserver observer);
 
     QLabel* Status() const { return m_status; }
 
 private:
+    static StatusObserver& observer();
     fProgress();
     ~fProgress() override;
 

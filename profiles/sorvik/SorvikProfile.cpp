@@ -7,6 +7,7 @@
 #include "store/XPrinter.h"
 
 #include "framework/DeviceImage.h"
+#include "framework/registration/ResourceFiles.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -64,6 +65,7 @@ fw::DeviceProfile makeProfile()
     p.bind = InitUCPTControls;
     p.endDevice = EndDevice;
     p.setDisplayMode = SetDisplayMode;
+    p.checkResourceFiles = fw::CheckResourceFiles;
     return p;
 }
 

@@ -46,48 +46,20 @@ inline fw::ProfileConstants meterProfileConstants()
 }
 
 // Records the texts the progress window's status line shows, and counts those
-// shown while the window is hidden. It looks each time pending events run:
-// the window lets them run after every new status text.
-class StatusLines : public QObject {
+// shown while the window is hidden.
+class StatusLines {
 public:
-    StatusLines(QStringList& texts, int& hidden) : m_texts(texts), m_hidden(hidden) { lookAgainLater(); }
-
-protected:
-    bool event(QEvent* event) override
+    StatusLines(QStringList& texts, int& hidden)
     {
-        if (event->type() != lookType())
-            return QObject::event(event);
-        look();
-        lookAgainLater();
-        return true;
+        fw::fProgress::setStatusObserver([&texts, &hidden](const QString& text, bool visible) {
+            texts << text;
+            if (!visible)
+                ++hidden;
+        });
     }
-
-private:
-    static QEvent::Type lookType()
-    {
-        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-        return type;
-    }
-    void lookAgainLater() { QCoreApplication::postEvent(this, new QEvent(lookType())); }
-    void look()
-    {
-        const fw::fProgress* window = fw::fProgress::loaded();
-        if (!window) {
-            m_last.clear();
-            return;
-        }
-        const QString text = window->Status()->text();
-        if (text == m_last || text == QStringLiteral("Initializating plug-in . . ."))
-            return;
-        m_last = text;
-        m_texts << text;
-        if (!window->isVisible())
-            ++m_hidden;
-    }
-
-    QStringList& m_texts;
-    int& m_hidden;
-    QString m_last;
+    ~StatusLines() { fw::fProgress::setStatusObserver({}); }
+    StatusLines(const StatusLines&) = delete;
+    StatusLines& operator=(const StatusLines&) = delete;
 };
 
 class NetworkTest : public ::testing::Test {
