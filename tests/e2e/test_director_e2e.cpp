@@ -255,3 +255,41 @@ TEST_F(DirectorEndToEnd, DeregPlugInReportsANetworkItCannotSweepOnStderrAndStill
 }
 
 } // namespace
+
+// The whole path an installer takes: the plug-in registered (SetUp), its
+// Supported Commands registered in the network, then a director's configure
+// command with the window shown.
+TEST_F(DirectorEndToEnd, RegisteredCommandsThenConfigureShowsTheWindow)
+{
+    const Outcome registered = director({"--network", "Demo", "register"});
+    ASSERT_EQ(registered.status, 0) << registered.err.toStdString();
+    EXPECT_TRUE(appsOf("Demo").contains(sorvikApp));
+
+    auto call = [&](const QString& path, const QString& interface, const QString& member, const QVariantList& args) {
+        auto m = QDBusMessage::createMethodCall(busName, path, interface, member);
+        m.setArguments(args);
+        return connection.call(m, QDBus::Block, -1);
+    };
+    auto set = [&](const QString& path, const char* property, const QVariant& value) {
+        return call(path, "org.freedesktop.DBus.Properties", "Set",
+                    {"LNS.LNSPlugInAPI", QString::fromLatin1(property), QVariant::fromValue(QDBusVariant(value))});
+    };
+    const QDBusMessage created = call("/", "LNS.PlugInFactory", "CreateObject", {});
+    ASSERT_EQ(created.type(), QDBusMessage::ReplyMessage) << created.errorMessage().toStdString();
+    const QString path = created.arguments().value(0).value<QDBusObjectPath>().path();
+    ASSERT_EQ(set(path, "networkName", QStringLiteral("Demo")).type(), QDBusMessage::ReplyMessage);
+    const QDBusMessage sent = call(path, "LNS.LNSPlugInAPI", "SendCommand", {13, qint16(7), device});
+    ASSERT_EQ(sent.type(), QDBusMessage::ReplyMessage) << sent.errorMessage().toStdString();
+    ASSERT_EQ(set(path, "Visible", true).type(), QDBusMessage::ReplyMessage);
+    const QDBusMessage visible = call(path, "org.freedesktop.DBus.Properties", "Get", {"LNS.LNSPlugInAPI", "Visible"});
+    ASSERT_EQ(visible.type(), QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(visible.arguments().value(0).value<QDBusVariant>().variant().toBool());
+    const QDBusMessage name = call(path, "org.freedesktop.DBus.Properties", "Get", {"LNS.LNSPlugInAPI", "networkName"});
+    EXPECT_EQ(name.arguments().value(0).value<QDBusVariant>().variant().toString(), QStringLiteral("Demo"));
+
+    // Hidden again and released: the plug-in ends.
+    ASSERT_EQ(set(path, "Visible", false).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(call("/", "LNS.PlugInFactory", "ReleaseObject", {QVariant::fromValue(QDBusObjectPath(path))}).type(),
+              QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(waitUntil([&] { return !pluginRunning(); }));
+}
