@@ -12,6 +12,7 @@
 #include "platform/controls/EchStsBar.h"
 #include "platform/controls/TabControl.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -38,6 +39,10 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, Q
 
 void fMain::buildShell()
 {
+    // The pages are laid out in twips for an 8-point dialog font.
+    QFont dialogFont = font();
+    dialogFont.setPointSizeF(8);
+    setFont(dialogFont);
     buildMenu();
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
