@@ -198,3 +198,22 @@ TEST_F(SorvikBinding, UsDisplayBlocksTableFiles)
               "You have to select: \r\n|Device|->|Display mode|->|METRIC|(\u00B0C)\r\nfor proceeding file I/O!");
     EXPECT_TRUE(dialogs.asked.isEmpty());
 }
+
+TEST_F(SorvikBinding, FilesFromBeforeTheMetricFormatLineStillLoad)
+{
+    configure();
+    QByteArray file = writeFile();
+    ASSERT_TRUE(file.contains("%3%SCPTminDeltaTemp#SI%3%"));
+    // An older file names these editors' format without the unit system.
+    file.replace("%3%SCPTminDeltaTemp#SI%3%", "%3%SCPTminDeltaTemp%3%");
+    file.replace("%3%SCPTminDeltaTemp%3%\r\n%4%+0.20%4%", "%3%SCPTminDeltaTemp%3%\r\n%4%+0.50%4%");
+    QFile old(folder.filePath("old.cfg"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(file);
+    old.close();
+    dialogs.choose(old.fileName());
+    window().Command2()->click();
+    EXPECT_FALSE(process.boxes.texts().join('\n').contains("passen nicht")) << process.boxes.texts().join('\n').toStdString();
+    EXPECT_EQ(lns::member(control("TEMPP_DELTA1", 1), "Text").toString(), "+0.50");
+    EXPECT_EQ(lns::member(control("TEMPP_DELTA1", 1), "ForeColor").toUInt(), 255u);
+}
