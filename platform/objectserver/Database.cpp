@@ -62,6 +62,9 @@ QSqlQuery& Database::run(const char* sql, std::initializer_list<QVariant> values
     QSqlQuery*& q = m_statements[sql];
     if (!q) {
         q = new QSqlQuery(m_db);
+        // Rows are read once, in order: without this the driver sets up a
+        // cache for scrolling back at every run of the statement.
+        q->setForwardOnly(true);
         if (!q->prepare(QString::fromUtf8(sql))) {
             const QString error = q->lastError().text();
             delete q;
