@@ -4,27 +4,55 @@
 #include "platform/objectserver/Schema.h"
 #include "platform/root/InstallationRoot.h"
 
+#include <charconv>
+
 namespace lns::detail {
 
 QString globalFile() { return rootPath(QStringLiteral("lns/global.db")); }
 
 QString networkFile(qint64 id) { return rootPath(QStringLiteral("lns/network-%1.db").arg(id)); }
 
-void ServerCore::call(const char* className, const QString& object, const char* member, const QString& argument)
+// The entry is "Class[object].Member(argument)", the object and the
+// argument left out when there is none; built in one allocation, as it is
+// written for every call.
+template <class Argument>
+void ServerCore::record(const char* className, const QString& object, const char* member, const Argument* argument)
 {
     if (logEnabled) {
-        QString entry = QLatin1String(className);
+        const QLatin1StringView classText(className);
+        const QLatin1StringView memberText(member);
+        qsizetype size = classText.size() + 1 + memberText.size();
         if (!object.isEmpty())
-            entry += QLatin1Char('[') + object + QLatin1Char(']');
-        entry += QLatin1Char('.') + QLatin1String(member);
-        if (!argument.isNull())
-            entry += QLatin1Char('(') + argument + QLatin1Char(')');
+            size += object.size() + 2;
+        if (argument)
+            size += argument->size() + 2;
+        QString entry;
+        entry.reserve(size);
+        entry.append(classText);
+        if (!object.isEmpty())
+            entry.append(u'[').append(object).append(u']');
+        entry.append(u'.').append(memberText);
+        if (argument)
+            entry.append(u'(').append(*argument).append(u')');
         if (log.size() >= LogLimit)
             log.removeFirst();
-        log.append(entry);
+        log.append(std::move(entry));
     }
     if (!faults.isEmpty())
         checkFault(QLatin1String(className) + QLatin1Char('.') + QLatin1String(member), object);
+}
+
+void ServerCore::call(const char* className, const QString& object, const char* member, const QString& argument)
+{
+    record(className, object, member, argument.isNull() ? nullptr : &argument);
+}
+
+void ServerCore::call(const char* className, const QString& object, const char* member, qint64 argument)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, argument).ptr;
+    const QLatin1StringView text(digits, end - digits);
+    record(className, object, member, &text);
 }
 
 void ServerCore::checkFault(const QString& op, const QString& object)

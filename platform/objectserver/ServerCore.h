@@ -53,6 +53,9 @@ public:
 
     // Logs the call and raises an injected fault that matches it.
     void call(const char* className, const QString& object, const char* member, const QString& argument = QString());
+    // The same with a number as the argument ("Item(3)"), written without a
+    // temporary string.
+    void call(const char* className, const QString& object, const char* member, qint64 argument);
     // Raises an injected fault for the operation without logging the call
     // (the monitor's own reads, which would flood the log).
     void checkFault(const QString& operation, const QString& object);
@@ -74,6 +77,9 @@ public:
     static constexpr int LogLimit = 20000;
 
 private:
+    template <class Argument>
+    void record(const char* className, const QString& object, const char* member, const Argument* argument);
+
     std::unique_ptr<Database> m_global;
     std::map<qint64, std::unique_ptr<NetworkStore>> m_networks;
 };
