@@ -1,7 +1,11 @@
 // Network variables, configuration properties, LonMark objects and the
 // interface that holds them: a device's (values live) or a template's.
 #include "platform/objectserver/Access.h"
+#include "platform/objectserver/Directory.h"
 #include "platform/objectserver/InterfaceRows.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace lns {
 
@@ -176,42 +180,43 @@ NetworkVariableCollection Interface::NetworkVariables() const
     auto* net = m_net;
     const int kind = m_holderKind;
     const qint64 holder = m_holder;
-    NetworkVariableCollection c;
-    static_cast<Collection<NetworkVariable>&>(c) = Collection<NetworkVariable>({
-        [=] {
-            core->call("NetworkVariableCollection", QString(), "Count");
-            return net->db->scalar("SELECT COUNT(*) FROM nvs WHERE holder_kind = ? AND holder = ?", {kind, holder})
-                .toInt();
-        },
-        [=](int position) {
-            core->call("NetworkVariableCollection", QString(), "Item", QString::number(position));
-            const auto rows = net->db->rows("SELECT id, holder_kind, holder, nv_index, name, type_name, direction "
-                                            "FROM nvs WHERE holder_kind = ? AND holder = ? "
-                                            "ORDER BY nv_index LIMIT 1 OFFSET ?",
-                                            {kind, holder, position - 1});
-            if (rows.isEmpty())
-                throw objectServerError(ErrorCode::ObjectNotFound);
-            return Access::nv(core, net, rows.first());
-        },
-        [=](const QString& name) {
-            core->call("NetworkVariableCollection", QString(), "Item", name);
-            const auto rows = net->db->rows("SELECT id, holder_kind, holder, nv_index, name, type_name, direction "
-                                            "FROM nvs WHERE holder_kind = ? AND holder = ? AND name = ? "
-                                            "COLLATE NOCASE ORDER BY nv_index LIMIT 1",
-                                            {kind, holder, name});
-            if (rows.isEmpty())
-                throw objectServerError(ErrorCode::ObjectNotFound);
-            return Access::nv(core, net, rows.first());
-        },
+    const auto directory = std::make_shared<detail::Directory<NetworkVariable>>([=] {
+        QList<NetworkVariable> all;
+        for (const QVariantList& row : net->db->rows("SELECT id, holder_kind, holder, nv_index, name, type_name, "
+                                                     "direction FROM nvs WHERE holder_kind = ? AND holder = ? "
+                                                     "ORDER BY nv_index",
+                                                     {kind, holder}))
+            all.append(Access::nv(core, net, row));
+        return all;
     });
+    // A handle taken for one NV by its index (a CP path does so) reads only
+    // that NV's row; a second index, or any other use, fetches the directory.
+    const auto first = std::make_shared<std::optional<NetworkVariable>>();
+    NetworkVariableCollection c;
+    static_cast<Collection<NetworkVariable>&>(c) =
+        detail::directoryCollection(core, "NetworkVariableCollection", directory);
     Access::setByIndex(c, [=](int nvIndex) {
-        core->call("NetworkVariableCollection", QString(), "Item", QString::number(nvIndex));
-        const auto rows = net->db->rows("SELECT id, holder_kind, holder, nv_index, name, type_name, direction "
-                                        "FROM nvs WHERE holder_kind = ? AND holder = ? AND nv_index = ?",
-                                        {kind, holder, nvIndex});
-        if (rows.isEmpty())
+        core->call("NetworkVariableCollection", QString(), "Item", qint64{nvIndex});
+        if (!directory->fetched()) {
+            if (*first && (*first)->Index() == nvIndex)
+                return **first;
+            if (!*first) {
+                const auto rows = net->db->rows("SELECT id, holder_kind, holder, nv_index, name, type_name, direction "
+                                                "FROM nvs WHERE holder_kind = ? AND holder = ? AND nv_index = ?",
+                                                {kind, holder, nvIndex});
+                if (rows.isEmpty())
+                    throw objectServerError(ErrorCode::ObjectNotFound);
+                *first = Access::nv(core, net, rows.first());
+                return **first;
+            }
+        }
+        // The directory is in NV index order, and an index is unique in it.
+        const QList<NetworkVariable>& all = directory->items();
+        const auto it = std::lower_bound(all.begin(), all.end(), nvIndex,
+                                         [](const NetworkVariable& nv, int index) { return nv.Index() < index; });
+        if (it == all.end() || it->Index() != nvIndex)
             throw objectServerError(ErrorCode::ObjectNotFound);
-        return Access::nv(core, net, rows.first());
+        return *it;
     });
     return c;
 }
@@ -231,32 +236,16 @@ LonMarkObjectCollection Interface::LonMarkObjects() const
     auto* net = m_net;
     const int kind = m_holderKind;
     const qint64 holder = m_holder;
-    return LonMarkObjectCollection({
-        [=] {
-            core->call("LonMarkObjectCollection", QString(), "Count");
-            return net->db->scalar("SELECT COUNT(*) FROM lmos WHERE holder_kind = ? AND holder = ?", {kind, holder})
-                .toInt();
-        },
-        [=](int position) {
-            core->call("LonMarkObjectCollection", QString(), "Item", QString::number(position));
-            const auto rows = net->db->rows("SELECT id, holder_kind, holder, lm_index, name, type_index FROM lmos "
-                                            "WHERE holder_kind = ? AND holder = ? ORDER BY lm_index LIMIT 1 OFFSET ?",
-                                            {kind, holder, position - 1});
-            if (rows.isEmpty())
-                throw objectServerError(ErrorCode::ObjectNotFound);
-            return Access::lmo(core, net, rows.first());
-        },
-        [=](const QString& name) {
-            core->call("LonMarkObjectCollection", QString(), "Item", name);
-            const auto rows = net->db->rows("SELECT id, holder_kind, holder, lm_index, name, type_index FROM lmos "
-                                            "WHERE holder_kind = ? AND holder = ? AND name = ? COLLATE NOCASE "
-                                            "ORDER BY lm_index LIMIT 1",
-                                            {kind, holder, name});
-            if (rows.isEmpty())
-                throw objectServerError(ErrorCode::ObjectNotFound);
-            return Access::lmo(core, net, rows.first());
-        },
+    const auto directory = std::make_shared<detail::Directory<LonMarkObject>>([=] {
+        QList<LonMarkObject> all;
+        for (const QVariantList& row : net->db->rows("SELECT id, holder_kind, holder, lm_index, name, type_index "
+                                                     "FROM lmos WHERE holder_kind = ? AND holder = ? "
+                                                     "ORDER BY lm_index",
+                                                     {kind, holder}))
+            all.append(Access::lmo(core, net, row));
+        return all;
     });
+    return detail::directoryCollection(core, "LonMarkObjectCollection", directory);
 }
 
 } // namespace lns
@@ -311,36 +300,16 @@ ConfigPropertyCollection Access::cps(const Core& core, NetworkStore* net, Holder
                                      int ownerIndex)
 {
     const int k = static_cast<int>(kind);
-    return ConfigPropertyCollection({
-        [=] {
-            core->call("ConfigPropertyCollection", QString(), "Count");
-            return net->db
-                ->scalar("SELECT COUNT(*) FROM cps WHERE holder_kind = ? AND holder = ? AND owner_kind = ? "
-                         "AND owner_index = ?",
-                         {k, holder, ownerKind, ownerIndex})
-                .toInt();
-        },
-        [=](int position) {
-            core->call("ConfigPropertyCollection", QString(), "Item", QString::number(position));
-            const auto rows = net->db->rows("SELECT id, name, scope, type_index FROM cps WHERE holder_kind = ? "
-                                            "AND holder = ? AND owner_kind = ? AND owner_index = ? "
-                                            "ORDER BY id LIMIT 1 OFFSET ?",
-                                            {k, holder, ownerKind, ownerIndex, position - 1});
-            if (rows.isEmpty())
-                throw objectServerError(ErrorCode::ObjectNotFound);
-            return cp(core, net, rows.first());
-        },
-        [=](const QString& name) {
-            core->call("ConfigPropertyCollection", QString(), "Item", name);
-            const auto rows = net->db->rows("SELECT id, name, scope, type_index FROM cps WHERE holder_kind = ? "
-                                            "AND holder = ? AND owner_kind = ? AND owner_index = ? "
-                                            "AND name = ? COLLATE NOCASE ORDER BY id LIMIT 1",
-                                            {k, holder, ownerKind, ownerIndex, name});
-            if (rows.isEmpty())
-                throw objectServerError(ErrorCode::ObjectNotFound);
-            return cp(core, net, rows.first());
-        },
+    const auto directory = std::make_shared<Directory<ConfigProperty>>([=] {
+        QList<ConfigProperty> all;
+        for (const QVariantList& row : net->db->rows("SELECT id, name, scope, type_index FROM cps WHERE "
+                                                     "holder_kind = ? AND holder = ? AND owner_kind = ? "
+                                                     "AND owner_index = ? ORDER BY id",
+                                                     {k, holder, ownerKind, ownerIndex}))
+            all.append(cp(core, net, row));
+        return all;
     });
+    return directoryCollection(core, "ConfigPropertyCollection", directory);
 }
 
 } // namespace lns::detail

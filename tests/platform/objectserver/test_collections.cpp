@@ -118,3 +118,54 @@ TEST_F(ServerFixture, CallLogKeepsTheOrderOfCalls)
               QStringList({"AppDevice[Room].Interface", "Interface[Room].NetworkVariables",
                            "NetworkVariableCollection.Item(1)", "NetworkVariable[nvoTemp].SetMonitorTag(8)"}));
 }
+
+TEST_F(ServerFixture, InterfaceCollectionsAnswerFromTheirDirectoryAndReadValuesFresh)
+{
+    const auto nvs = device.Interface().NetworkVariables();
+    EXPECT_EQ(nvs.Item(3).Name(), "nvoHigh");  // the first lookup by index, before the directory
+    EXPECT_EQ(nvs.Item(3).Name(), "nvoHigh");
+    EXPECT_EQ(nvs.Item(0).Name(), "nviRequest");  // a second index: from the directory
+    EXPECT_LNS_ERROR(nvs.Item(2), ErrorCode::ObjectNotFound);
+    EXPECT_LNS_ERROR(device.Interface().NetworkVariables().Item(2), ErrorCode::ObjectNotFound);
+    EXPECT_EQ(nvs.Item("NVOTEMP").Index(), 1);
+    EXPECT_LNS_ERROR(nvs.Item("nvoTemp "), ErrorCode::ObjectNotFound);
+    const auto copy = nvs;  // copies share the directory
+    EXPECT_EQ(copy.ItemAt(3).Name(), "nvoHigh");
+    EXPECT_LNS_ERROR(copy.ItemAt(4), ErrorCode::ObjectNotFound);
+
+    const auto cps = device.Interface().LonMarkObjects().Item("temp[0]").ConfigProperties();
+    ASSERT_EQ(cps.Count(), 1);
+    EXPECT_EQ(cps.Item("ucptsensor_TAB").TypeIndex(), 10);
+
+    // What another server writes is read through the held items.
+    lns::ObjectServer other;
+    other.Open();
+    auto net = other.Networks().Item("demo");
+    net.Open();
+    auto sys = net.Systems().Item(1);
+    sys.Open();
+    const auto otherNvs = sys.appDeviceByPath("Floor1/Room").Interface().NetworkVariables();
+    otherNvs.Item(1).SetValue("+19.0");
+    sys.appDeviceByPath("Floor1/Room").Interface().LonMarkObjects().Item(2).ConfigProperties().Item(1).SetValue("t2");
+    EXPECT_EQ(nvs.Item(1).Value(), "+19.0");
+    EXPECT_EQ(cps.Item(1).Value(), "t2");
+}
+
+TEST_F(ServerFixture, EveryCollectionCallIsLoggedAndCanFailOnceTheDirectoryIsFetched)
+{
+    const auto cps = device.Interface().ConfigProperties();
+    ASSERT_EQ(cps.Count(), 1);
+    server->clearCallLog();
+    server->injectFault({"ConfigPropertyCollection.Item", "", 1, 4711, "busy"});
+    EXPECT_LNS_ERROR(cps.Item(1), 4711);
+    EXPECT_EQ(cps.Item("SCPTlocation").Value(), "Room 1");
+    server->injectFault({"NetworkVariableCollection.Count", "", 1, 4712, "busy"});
+    const auto nvs = device.Interface().NetworkVariables();
+    EXPECT_LNS_ERROR(nvs.Count(), 4712);
+    EXPECT_EQ(nvs.Count(), 3);
+    EXPECT_EQ(server->callLog(),
+              QStringList({"ConfigPropertyCollection.Item(1)", "ConfigPropertyCollection.Item(SCPTlocation)",
+                           "ConfigProperty[SCPTlocation].Value", "AppDevice[Room].Interface",
+                           "Interface[Room].NetworkVariables", "NetworkVariableCollection.Count",
+                           "NetworkVariableCollection.Count"}));
+}

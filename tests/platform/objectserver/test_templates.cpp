@@ -172,3 +172,17 @@ TEST_F(Templates, MissingValuesAreStoredAsTheEmptyText)
     EXPECT_EQ(imported.ProgramId(), "9C4B7205140A0403");
     EXPECT_EQ(imported.Interface().NetworkVariables().Item("nvoTemp").Value(), "");
 }
+
+TEST_F(Templates, AnInterfaceCollectionKeepsTheDirectoryItFetchedFirst)
+{
+    const auto sorvik = system.TemplateLibrary().DeviceTemplates().Add("KT-Sorvik", 1);
+    const auto nvs = sorvik.Interface().NetworkVariables();
+    const auto lmos = sorvik.Interface().LonMarkObjects();
+    EXPECT_EQ(nvs.Count(), 0);
+    EXPECT_EQ(lmos.Count(), 0);
+    sorvik.Import(interfaceFile("9C4B7205140A0400"));
+    EXPECT_EQ(nvs.Count(), 0);
+    EXPECT_LNS_ERROR(lmos.Item("Temp[0]"), ErrorCode::ObjectNotFound);
+    EXPECT_EQ(sorvik.Interface().NetworkVariables().Count(), 3);  // a new handle fetches anew
+    EXPECT_EQ(sorvik.Interface().LonMarkObjects().Item("Temp[0]").Index(), 1);
+}
