@@ -1,5 +1,6 @@
 #include "platform/objectserver/CpPath.h"
 
+#include <charconv>
 #include <limits>
 
 namespace lns {
@@ -57,9 +58,12 @@ std::optional<ConfigProperty> findConfigProperty(const Interface& deviceInterfac
     const int count = properties.Count();
     for (int i = 1; i <= count; ++i) {
         const ConfigProperty cp = properties.Item(i);
-        const QString key = QString::number(static_cast<qint16>(cp.TypeScope())) + QLatin1Char(':')
-                            + QString::number(static_cast<qint16>(cp.TypeIndex()));
-        if (rest == key)
+        // "scope:index" in plain decimals (at most six characters each), compared as text.
+        char key[14];
+        char* const colon = std::to_chars(key, key + 6, static_cast<qint16>(cp.TypeScope())).ptr;
+        *colon = ':';
+        char* const end = std::to_chars(colon + 1, colon + 7, static_cast<qint16>(cp.TypeIndex())).ptr;
+        if (rest == QLatin1StringView(key, end - key))
             return cp;
     }
     return std::nullopt;
