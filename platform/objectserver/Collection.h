@@ -1,6 +1,8 @@
 #pragma once
 // A collection of the Object Server: items by 1-based position or by name,
-// read from the database at every call, so it always shows the current items.
+// answered by its source. Most collections read the database at every call;
+// an interface's NVs, CPs and LonMark objects answer from the directory the
+// handle fetched at its first use (Directory.h).
 #include "platform/objectserver/ObjectServerErrors.h"
 
 #include <QList>
