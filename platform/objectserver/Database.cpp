@@ -21,6 +21,10 @@ Database::Database(const QString& file, const QStringList& schema, int schemaVer
     if (!m_db.open())
         fail(QStringLiteral("open"), m_db.lastError().text());
     exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    // With the write-ahead log a commit needs no sync of its own to keep the
+    // database whole; the log is synced at each checkpoint. Every value the
+    // window writes is then one quick commit instead of a wait for the disk.
+    exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     if (scalar("PRAGMA user_version").toInt() >= schemaVersion)
         return;

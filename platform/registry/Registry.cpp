@@ -2,11 +2,13 @@
 
 #include "platform/root/InstallationRoot.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QtEndian>
 #include <atomic>
 
@@ -113,20 +115,30 @@ struct Registry::Private {
     }
 };
 
-Registry::Registry(const QString& databaseFile) : d(new Private)
+namespace {
+
+// One connection per registry file and thread, opened at the first use and
+// kept: a registry is opened for every single read, and opening SQLite costs
+// far more than the read. The connections close when the application ends.
+QString connectionName(const QString& file)
 {
-    static std::atomic<int> counter{0};
-    const QString file = databaseFile.isEmpty() ? rootPath(QStringLiteral("registry.db")) : databaseFile;
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    d->connection = QStringLiteral("lns-registry-%1").arg(counter.fetch_add(1));
-    d->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d->connection);
-    d->db.setDatabaseName(file);
-    d->db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-    if (!d->db.open()) {
-        m_lastError = d->db.lastError().text();
-        return;
-    }
-    QSqlQuery q(d->db);
+    return QStringLiteral("lns-registry:%1:%2")
+        .arg(file)
+        .arg(reinterpret_cast<quintptr>(QThread::currentThreadId()));
+}
+
+void closeConnections()
+{
+    for (const QString& name : QSqlDatabase::connectionNames())
+        if (name.startsWith(QLatin1String("lns-registry:"))) {
+            QSqlDatabase::database(name, false).close();
+            QSqlDatabase::removeDatabase(name);
+        }
+}
+
+bool createSchema(QSqlDatabase& db, QString* error)
+{
+    QSqlQuery q(db);
     q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     const bool ok =
         q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS keys (id INTEGER PRIMARY KEY, hive INTEGER NOT NULL, "
@@ -135,18 +147,45 @@ Registry::Registry(const QString& databaseFile) : d(new Private)
         && q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS vals (key INTEGER NOT NULL, name TEXT NOT NULL, "
                                  "lname TEXT NOT NULL, type INTEGER NOT NULL, data BLOB NOT NULL, "
                                  "PRIMARY KEY (key, lname))"));
-    if (!ok) {
-        m_lastError = q.lastError().text();
+    if (!ok)
+        *error = q.lastError().text();
+    return ok;
+}
+
+} // namespace
+
+Registry::Registry(const QString& databaseFile) : d(new Private)
+{
+    const QString file = databaseFile.isEmpty() ? rootPath(QStringLiteral("registry.db")) : databaseFile;
+    d->connection = connectionName(file);
+    if (QSqlDatabase::contains(d->connection)) {
+        d->db = QSqlDatabase::database(d->connection, false);
+        d->open = d->db.isOpen() && QFileInfo::exists(file);
+        if (d->open)
+            return;
+        d->db.close();
+    } else {
+        static const bool cleanup = [] {
+            qAddPostRoutine(closeConnections);
+            return true;
+        }();
+        (void)cleanup;
+        d->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d->connection);
+    }
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    d->db.setDatabaseName(file);
+    d->db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    if (!d->db.open()) {
+        m_lastError = d->db.lastError().text();
         return;
     }
-    d->open = true;
+    d->open = createSchema(d->db, &m_lastError);
 }
 
 Registry::~Registry()
 {
-    d->db.close();
+    // The connection stays open for the next registry of this file and thread.
     d->db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(d->connection);
     delete d;
 }
 
