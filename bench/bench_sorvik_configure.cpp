@@ -141,11 +141,15 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.benchmark_name().find("Bare") != std::string::npos)
+        // With repetitions, the medians; otherwise the single run.
+        for (const Run& r : runs) {
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median")
+                continue;
+            if (r.run_name.function_name == "BareWindow")
                 m_bare = r.GetAdjustedRealTime();
-            else if (r.benchmark_name().find("Configure") != std::string::npos)
+            else if (r.run_name.function_name == "ConfigureCommand")
                 m_configure = r.GetAdjustedRealTime();
+        }
     }
     void Finalize() override
     {
