@@ -167,6 +167,8 @@ private:
 
     NvCpTable m_table;
     ControlArrays m_controls;
+    // The current device's property look-up, taken anew at every device command.
+    std::optional<lns::ConfigPropertyFinder> m_cpFinder;
     bool m_ending = false;
 
     QWidget* m_client = nullptr;

@@ -49,6 +49,7 @@ void fMain::processDeviceCommand(const lns::AppDevice& device, const SupportedCo
 {
     dropPendingEdits();
     CurrentDevice = device;
+    m_cpFinder.reset();
     const DeviceProfile& profile = deviceProfile();
     const bool resourcesPresent = !profile.checkResourceFiles || profile.checkResourceFiles();
     if (!resourcesPresent) {
@@ -249,7 +250,11 @@ std::optional<lns::ConfigProperty> fMain::FindConfigProperty(const QString& cpPa
     StepBox box;
     box.text = [](const QString& description, long number) { return description + QLatin1Char(' ') + QString::number(number); };
     std::optional<lns::ConfigProperty> found;
-    if (runStep(box, [&] { found = lns::findConfigProperty(CurrentDevice.Interface(), cpPath); }) != StepResult::Done)
+    if (runStep(box, [&] {
+            if (!m_cpFinder)
+                m_cpFinder.emplace(CurrentDevice.Interface());
+            found = m_cpFinder->find(cpPath);
+        }) != StepResult::Done)
         return std::nullopt;
     return found;
 }

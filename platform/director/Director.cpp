@@ -152,6 +152,8 @@ int runDirector(const DirectorRequest& request, QTextStream& err)
     if (request.show) {
         if (!client.setProperty(QStringLiteral("Visible"), true))
             return failed(client, err, QStringLiteral("Visible"));
+        err << "lns: the window is shown; waiting until it is closed\n";
+        err.flush();
         // The close box only hides the window while a director holds it.
         for (;;) {
             const auto visible = client.property(QStringLiteral("Visible"));

@@ -32,29 +32,45 @@ long long wholeNumber(const QString& text, long long low, long long high)
 
 } // namespace
 
-std::optional<ConfigProperty> findConfigProperty(const Interface& deviceInterface, const QString& cpPath)
+ConfigPropertyFinder::ConfigPropertyFinder(Interface deviceInterface) : m_interface(std::move(deviceInterface)) {}
+
+ConfigPropertyCollection& ConfigPropertyFinder::ownerProperties(const QString& head, long long number)
+{
+    const QString key = head + QString::number(number);
+    auto it = m_properties.find(key);
+    if (it != m_properties.end())
+        return *it;
+    ConfigPropertyCollection properties;
+    if (head == QLatin1String("C")) {
+        properties = m_interface.ConfigProperties();
+    } else if (head == QLatin1String("F")) {
+        if (!m_objects)
+            m_objects = m_interface.LonMarkObjects();
+        properties = m_objects->Item(static_cast<int>(number + 1)).ConfigProperties();
+    } else {
+        if (!m_nvs)
+            m_nvs = m_interface.NetworkVariables();
+        properties = m_nvs->Item(static_cast<int>(number)).ConfigProperties();
+    }
+    return *m_properties.insert(key, properties);
+}
+
+std::optional<ConfigProperty> ConfigPropertyFinder::find(const QString& cpPath)
 {
     QString rest;
     const QString head = splitAtFirst(cpPath, QLatin1Char(':'), &rest);
-    ConfigPropertyCollection properties;
-    if (head == QLatin1String("C")) {
-        properties = deviceInterface.ConfigProperties();
-    } else if (head == QLatin1String("F") || head == QLatin1String("N")) {
+    long long number = 0;
+    if (head == QLatin1String("F") || head == QLatin1String("N")) {
         QString cpPart;
-        const QString number = splitAtFirst(rest, QLatin1Char('/'), &cpPart);
-        if (head == QLatin1String("F")) {
-            const long long block = wholeNumber(number, std::numeric_limits<qint32>::min(),
-                                                std::numeric_limits<qint32>::max());
-            properties = deviceInterface.LonMarkObjects().Item(static_cast<int>(block + 1)).ConfigProperties();
-        } else {
-            const long long nv = wholeNumber(number, std::numeric_limits<qint16>::min(),
-                                             std::numeric_limits<qint16>::max());
-            properties = deviceInterface.NetworkVariables().Item(static_cast<int>(nv)).ConfigProperties();
-        }
+        const QString text = splitAtFirst(rest, QLatin1Char('/'), &cpPart);
+        number = head == QLatin1String("F")
+            ? wholeNumber(text, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max())
+            : wholeNumber(text, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
         splitAtFirst(cpPart, QLatin1Char(':'), &rest);
-    } else {
+    } else if (head != QLatin1String("C")) {
         throw objectServerError(ErrorCode::NoObject);
     }
+    ConfigPropertyCollection& properties = ownerProperties(head, number);
     const int count = properties.Count();
     for (int i = 1; i <= count; ++i) {
         const ConfigProperty cp = properties.Item(i);
@@ -67,6 +83,11 @@ std::optional<ConfigProperty> findConfigProperty(const Interface& deviceInterfac
             return cp;
     }
     return std::nullopt;
+}
+
+std::optional<ConfigProperty> findConfigProperty(const Interface& deviceInterface, const QString& cpPath)
+{
+    return ConfigPropertyFinder(deviceInterface).find(cpPath);
 }
 
 } // namespace lns

@@ -6,6 +6,8 @@
 // written as plain decimal numbers; blanks right after a ":" or "/" are ignored.
 #include "platform/objectserver/ObjectModel.h"
 
+#include <QHash>
+
 #include <optional>
 
 namespace lns {
@@ -20,5 +22,23 @@ QString splitAtFirst(const QString& text, QChar separator, QString* rest);
 // followed: a head other than C, F or N (91), a block or NV number that is no
 // number (13) or out of range (6), a missing LonMark object or NV (not found).
 std::optional<ConfigProperty> findConfigProperty(const Interface& deviceInterface, const QString& cpPath);
+
+// The same look-up for many paths of one device: the interface's LonMark
+// objects, NVs and each owner's property collection are taken once and kept
+// (their directories, never the values), so reading a whole device costs one
+// fetch per owner instead of two per path. For the life of one device command.
+class ConfigPropertyFinder {
+public:
+    explicit ConfigPropertyFinder(Interface deviceInterface);
+    std::optional<ConfigProperty> find(const QString& cpPath);
+
+private:
+    ConfigPropertyCollection& ownerProperties(const QString& head, long long number);
+
+    Interface m_interface;
+    std::optional<LonMarkObjectCollection> m_objects;
+    std::optional<NetworkVariableCollection> m_nvs;
+    QHash<QString, ConfigPropertyCollection> m_properties;
+};
 
 } // namespace lns

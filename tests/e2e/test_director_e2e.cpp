@@ -151,7 +151,15 @@ TEST_F(DirectorEndToEnd, AKilledDirectorHasItsObjectReleased)
     QProcess shown;
     shown.start(lnstest::builtProgram(QStringLiteral("lns")),
                 {QStringLiteral("director"), plugin, QStringLiteral("--show")});
-    ASSERT_TRUE(waitUntil([&] { return pluginRunning() && objectNodes().contains(QStringLiteral("<node name=")); }));
+    // Killed only once the window is shown: a director killed before that
+    // leaves a hidden window, and the plug-in ends with its object.
+    QByteArray said;
+    ASSERT_TRUE(waitUntil([&] {
+        shown.waitForReadyRead(10);
+        said += shown.readAllStandardError();
+        return said.contains("the window is shown");
+    }));
+    ASSERT_TRUE(pluginRunning() && objectNodes().contains(QStringLiteral("<node name=")));
     shown.kill();
     shown.waitForFinished();
     EXPECT_TRUE(waitUntil([&] { return !objectNodes().contains(QStringLiteral("<node name=")); }));

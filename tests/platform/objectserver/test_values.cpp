@@ -61,16 +61,21 @@ TEST_F(ServerFixture, CpPathsFindTheirProperty)
         {"F:2/C:3:10", nullptr},                // block without that CP
     };
     const auto iface = device.Interface();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
-        const auto cp = lns::findConfigProperty(iface, QString::fromLatin1(c.path));
-        if (c.name) {
-            ASSERT_TRUE(cp.has_value());
-            EXPECT_EQ(cp->Name(), QLatin1String(c.name));
-        } else {
-            EXPECT_FALSE(cp.has_value());
+    // One look-up at a time, and one finder for all paths twice over (the
+    // second pass from what it kept): the same answers.
+    lns::ConfigPropertyFinder finder(iface);
+    for (int pass = 0; pass < 3; ++pass)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.path);
+            const QString path = QString::fromLatin1(c.path);
+            const auto cp = pass == 0 ? lns::findConfigProperty(iface, path) : finder.find(path);
+            if (c.name) {
+                ASSERT_TRUE(cp.has_value());
+                EXPECT_EQ(cp->Name(), QLatin1String(c.name));
+            } else {
+                EXPECT_FALSE(cp.has_value());
+            }
         }
-    }
 }
 
 TEST_F(ServerFixture, CpPathsThatCannotBeFollowedRaise)
@@ -81,4 +86,9 @@ TEST_F(ServerFixture, CpPathsThatCannotBeFollowedRaise)
     EXPECT_LNS_ERROR(lns::findConfigProperty(iface, "N:40000/C:0:49"), ErrorCode::Overflow);
     EXPECT_LNS_ERROR(lns::findConfigProperty(iface, "F:7/C:0:49"), ErrorCode::ObjectNotFound);
     EXPECT_LNS_ERROR(lns::findConfigProperty(iface, "N:2/C:0:49"), ErrorCode::ObjectNotFound);
+    // A finder raises the same and goes on finding afterwards.
+    lns::ConfigPropertyFinder finder(iface);
+    EXPECT_LNS_ERROR(finder.find("F:7/C:0:49"), ErrorCode::ObjectNotFound);
+    EXPECT_LNS_ERROR(finder.find("X:0/C:0:49"), ErrorCode::NoObject);
+    EXPECT_EQ(finder.find("F:0/C:0:49")->Name(), "SCPTmaxSendTime");
 }
