@@ -1,13 +1,18 @@
 #pragma once
 // What a device profile gives the device window besides its constants: the
-// rows of its device table, its window pages, its binding and its hooks. The
-// framework owns every loop over the table; a profile is data plus these hooks.
+// rows of its device table, the window's shell and pages, its binding list and
+// its hooks. The framework owns every loop over the table and every window
+// procedure; a profile is data, and says where it differs by a setting.
+#include "common/PropertyBag.h"
 #include "framework/PluginTables.h"
+#include "framework/engine/BindingList.h"
 #include "framework/engine/NvCpTable.h"
+#include "framework/engine/ShellLayout.h"
 #include "framework/engine/WindowPage.h"
 
 #include <QVector>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -19,11 +24,28 @@ namespace fw {
 
 class fMain;
 
+// How the window answers a value it cannot read.
+enum class ReadFailurePolicy {
+    // The Abort/Retry/Ignore box of the procedure, for every failure.
+    AskEachTime,
+    // "?" in the value's box and one error line in the log; no box.
+    MarkAndLog,
+};
+
+// The sensor tables that Import Tab and Export Tab act on: Command3(i) and
+// Command4(i) use element firstIndex + i of `array` (or the single control
+// named `array` followed by that number).
+struct SensorTables {
+    QString array = QStringLiteral("UCPTSensorTab");
+    int firstIndex = 1;
+};
+
 struct DeviceProfile {
     // The table builder's rows, in row order (InitNvCpTable): called at every
     // device command. An LnsError it raises reaches InitDevice's error box.
     std::function<QVector<RowSpec>()> rows;
 
+    ShellLayout shell;
     // The window pages, placed on the tabs whose captions they name.
     QVector<WindowPage> pages;
     // Controls of the window outside the tab control (the device image, the
@@ -31,20 +53,27 @@ struct DeviceProfile {
     QVector<PagePlacement> windowControls;
 
     // Makes a control of a class the framework does not build itself (an
-    // editor, "Pelmark.XPrinter") on the given parent; nullptr when unknown.
-    std::function<QWidget*(const QString& className, QWidget* parent)> createControl;
+    // editor, "Pelmark.XPrinter") on the given parent, with the design-time
+    // properties the window stores for it; nullptr when unknown.
+    std::function<QWidget*(const QString& className, QWidget* parent, const lns::PropertyBag& design)> createControl;
 
-    // InitUCPTControls: moves rows onto their editors, registers editors with
-    // XPrinter1, sets the caption and the copyright label. Last step of every
-    // device command.
+    // InitUCPTControls: run in order at every device command, after the
+    // display mode and before the copyright label.
+    QVector<Binding> bindings;
+    // A binding the list cannot express (the test profile's probes): runs
+    // after the list, before the copyright label.
     std::function<void(fMain& window, const lns::AppDevice& device, const SupportedCommand& command)> bind;
 
-    // EndDevice: called by EndPlugIn before the window goes.
-    std::function<void()> endDevice;
-
-    // SetDisplayMode: the display-mode menu's entry index (0 metric, 1 US).
-    // The profile sets the window's MeasureFormat itself.
+    // The display-mode menu's switch; no value: the window has none.
+    std::optional<DisplayMode> displayMode;
+    // Replaces the engine's display-mode switch (tests): the menu's entry index.
     std::function<void(fMain& window, int index)> setDisplayMode;
+
+    SensorTables sensorTables;
+    ReadFailurePolicy readFailure = ReadFailurePolicy::AskEachTime;
+
+    // EndDevice: called by EndPlugIn before the window goes; none: no call.
+    std::function<void()> endDevice;
 
     // Whether the resource files the devices need are in the resource
     // catalog. No hook: they count as present.

@@ -2,6 +2,8 @@
 // A window page as a placement table: which controls lie on one tab, where
 // (in twips, measured from the tab control's top-left corner, tab captions
 // included) and as which element of which control array.
+#include "common/PropertyBag.h"
+
 #include <QString>
 #include <QVector>
 
@@ -13,6 +15,15 @@ namespace ControlClass {
 inline const QString Label = QStringLiteral("Label");
 inline const QString TextBox = QStringLiteral("TextBox");
 inline const QString Button = QStringLiteral("CommandButton");
+// A box drawn around controls that belong together; placed behind them.
+inline const QString Frame = QStringLiteral("Frame");
+// A horizontal line across a page.
+inline const QString Line = QStringLiteral("Line");
+// The maker's logo ("Picture1").
+inline const QString Logo = QStringLiteral("Logo");
+// The device-image control: named by the placement's array, its size is the
+// placement's, its tool tip the placement's.
+inline const QString DeviceImage = QStringLiteral("DeviceImage");
 } // namespace ControlClass
 
 struct PagePlacement {
@@ -22,7 +33,12 @@ struct PagePlacement {
     int left = 0, top = 0, width = 0, height = 0;   // twips
     QString caption;          // labels and buttons; "{n}" is the page's channel number
     bool visible = true;
-    QString toolTip;
+    bool enabled = true;
+    QString toolTip;          // kept exactly, blanks included
+    // The design-time properties the window stores for this control (ranges,
+    // option captions, tool tips of options); the control reads them when it
+    // is created. Only for controls of the profile's factory.
+    lns::PropertyBag design;
 };
 
 // One placement, as a page table writes it.

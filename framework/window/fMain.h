@@ -81,6 +81,13 @@ public:
     // The display format of the temperature editors: empty metric, "#US" US.
     QString MeasureFormat;
 
+    // The profile's binding list, display mode and copyright label: the last
+    // step of every device command.
+    void InitUCPTControls(const lns::AppDevice& device, const SupportedCommand& command);
+    // The display-mode menu's switch: 0 metric, any other index US. A switch
+    // that fails says so and leaves the format and the menu's checks as they were.
+    void SetDisplayMode(int index);
+
     NvCpTable& table() { return m_table; }
     const NvCpTable& table() const { return m_table; }
 
@@ -114,6 +121,7 @@ public:
     lns::TabControl* tabData() const { return m_tabData; }
     QPushButton* cmdApply() const { return m_cmdApply; }
     QPushButton* cmdCancel() const { return m_cmdCancel; }
+    // Write File and Read File; nullptr in a window without a store.
     QPushButton* Command1() const { return m_command1; }
     QPushButton* Command2() const { return m_command2; }
     lns::EchLog* EchLog() const { return m_echLog; }
@@ -125,6 +133,7 @@ public:
     QAction* mnuSaveLog() const { return m_mnuSaveLog; }
     QAction* mnuSaveLogAs() const { return m_mnuSaveLogAs; }
     QAction* smnuMonitor(int index) const { return m_smnuMonitor[index]; }
+    // The display-mode items; nullptr where the menu has none.
     QAction* smnuMeasurement(int index) const { return m_smnuMeasurement[index]; }
     QAction* mnuExit() const { return m_mnuExit; }
 
@@ -156,6 +165,8 @@ private:
     QWidget* placeControl(QWidget* page, const PagePlacement& placement);
     void connectObjectServerEvents();
     void dropPendingEdits();
+    void clearStaleValues();
+    void showDisplayMode();
     void InitNvCpTable();
     lns::NetworkVariable nvOfRow(const NvCpEntry& row) const;
     void markModified();
@@ -170,6 +181,8 @@ private:
     // The current device's property look-up, taken anew at every device command.
     std::optional<lns::ConfigPropertyFinder> m_cpFinder;
     bool m_ending = false;
+    // The caption before the display format, taken at the first binding.
+    QString m_captionBase;
 
     QWidget* m_client = nullptr;
     QMenuBar* m_menuBar = nullptr;

@@ -6,13 +6,13 @@
 #include "common/MessageBox.h"
 #include "framework/ActiveProfile.h"
 #include "framework/ProcessState.h"
+#include "framework/engine/DeviceProfile.h"
+#include "platform/controls/EchLog.h"
 #include "framework/window/Binding.h"
 
 namespace fw {
 
 namespace {
-
-inline const QString SensorTables = QStringLiteral("UCPTSensorTab");
 
 void invoke(QObject* store, const char* member)
 {
@@ -77,11 +77,20 @@ void fMain::withSensorTable(int index, const char* command)
     }
     // The table is in the store only for this one command; a refused
     // registration (another control under the same key) loads or saves nothing.
-    QObject* table = m_controls.at(SensorTables, index + 1);
-    if (!table)   // placed as a single control named UCPTSensorTab1 ... rather than as an array
-        table = m_controls.at(SensorTables + QString::number(index + 1), 0);
-    if (!registerWithStore(m_xprinter2, table, true))
+    const SensorTables& tables = deviceProfile().sensorTables;
+    const int number = tables.firstIndex + index;
+    QObject* table = m_controls.at(tables.array, number);
+    if (!table)   // placed as single controls named UCPTSensorTab1 ... rather than as an array
+        table = m_controls.at(tables.array + QString::number(number), 0);
+    if (!table) {
+        m_echLog->setLogError(QStringLiteral("Sensor table %1(%2) is not on this window").arg(tables.array).arg(number));
         return;
+    }
+    if (!registerWithStore(m_xprinter2, table, true)) {
+        m_echLog->setLogError(QStringLiteral("Sensor table %1(%2) could not be registered for the file")
+                                  .arg(tables.array).arg(number));
+        return;
+    }
     struct Deregistration {
         QObject* store;
         QObject* table;

@@ -9,10 +9,12 @@
 #include "framework/engine/DeviceState.h"
 #include "framework/engine/StepRunner.h"
 #include "framework/engine/TableFill.h"
+#include "framework/window/Binding.h"
 #include "framework/window/Hourglass.h"
 #include "framework/window/RowControl.h"
 #include "framework/window/TextBox.h"
 #include "framework/window/fProgress.h"
+#include "platform/controls/EchLog.h"
 #include "platform/controls/EchStsBar.h"
 #include "platform/controls/TabControl.h"
 #include "platform/objectserver/ObjectServerErrors.h"
@@ -64,8 +66,7 @@ void fMain::processDeviceCommand(const lns::AppDevice& device, const SupportedCo
     }
     if (!SetDevTemplateLabel() || !InitDevice())
         return;
-    if (profile.bind)
-        profile.bind(*this, device, command);
+    InitUCPTControls(device, command);
 }
 
 void fMain::dropPendingEdits()
@@ -118,8 +119,19 @@ bool fMain::SetDevTemplateLabel()
     return true;
 }
 
+void fMain::clearStaleValues()
+{
+    // Editors of NV rows keep what they showed unless told otherwise; the
+    // boxes are emptied below, and the binding hands the editors this
+    // device's values (or none).
+    for (NvCpEntry& row : m_table)
+        if (row.isNv() && !asTextBox(row.Control))
+            clearControlValue(row.Control);
+}
+
 void fMain::InitNvCpTable()
 {
+    clearStaleValues();
     const auto& rows = deviceProfile().rows;
     fillTable(m_table, rows ? rows() : QVector<RowSpec>(), m_controls);
     for (int i = 0; i < m_table.size(); ++i) {
@@ -129,6 +141,9 @@ void fMain::InitNvCpTable()
         if (TextBox* box = asTextBox(row.Control)) {
             box->setTag(QString::number(i));
             box->setForeColor(lns::Colors::ButtonText);
+            // No box shows a value of the previous device: what is not read
+            // for this one stays empty.
+            box->setText(QString());
         }
     }
 }
@@ -215,11 +230,12 @@ bool fMain::ReadInitValues()
     Hourglass hourglass;
     const StepBox box = StepBox::titled(procedureTitle("ReadInitValues"));
     const QString tab = m_tabData->caption();
+    const bool markFailures = deviceProfile().readFailure == ReadFailurePolicy::MarkAndLog;
     for (NvCpEntry& row : m_table) {
         TextBox* textBox = asTextBox(row.Control);
         if (!textBox)
             continue;
-        const StepResult r = runStep(box, [&] {
+        const auto read = [&] {
             if (row.isNv()) {
                 // The NV is looked up even when its value is not read.
                 const lns::NetworkVariable nv = nvOfRow(row);
@@ -237,8 +253,20 @@ bool fMain::ReadInitValues()
                 return;
             }
             row.LastValue = textBox->text();
-        });
-        if (r == StepResult::Aborted)
+        };
+        if (markFailures) {
+            // A value that cannot be read shows as "?" with one log line; the
+            // reading goes on without a box.
+            try {
+                read();
+            } catch (const lns::LnsError& e) {
+                textBox->setText(QStringLiteral("?"));
+                row.LastValue = textBox->text();
+                m_echLog->setLogError(row.Name + QStringLiteral(": ") + e.description());
+            }
+            continue;
+        }
+        if (runStep(box, read) == StepResult::Aborted)
             return failed();
     }
     fProgress::unload();

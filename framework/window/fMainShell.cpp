@@ -6,6 +6,8 @@
 #include "common/Twips.h"
 #include "framework/ActiveProfile.h"
 #include "framework/engine/DeviceProfile.h"
+#include "common/LateBinding.h"
+#include "framework/DeviceImage.h"
 #include "framework/engine/TableFill.h"
 #include "framework/window/TextBox.h"
 #include "platform/controls/EchLog.h"
@@ -22,16 +24,19 @@ namespace fw {
 
 namespace {
 
-constexpr int WindowWidth = 9765;    // twips
-constexpr int WindowHeight = 8970;
 inline const QString StoreClass = QStringLiteral("Pelmark.XPrinter");
 inline const QString CopyrightTab = QStringLiteral("Copyright");
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect twips)
+QRect rectOf(const TwipsRect& r)
+{
+    return lns::twipsRect(r.left, r.top, r.width, r.height);
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, const TwipsRect& twips)
 {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
-    b->setGeometry(twips);
+    b->setGeometry(rectOf(twips));
     return b;
 }
 
@@ -39,6 +44,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, Q
 
 void fMain::buildShell()
 {
+    const ShellLayout& shell = deviceProfile().shell;
     // The pages are laid out in twips for an 8-point dialog font.
     QFont dialogFont = font();
     dialogFont.setPointSizeF(8);
@@ -47,8 +53,8 @@ void fMain::buildShell()
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
     const int menuHeight = m_menuBar->sizeHint().height();
-    m_client->setGeometry(0, menuHeight, lns::twipsToPixels(WindowWidth), lns::twipsToPixels(WindowHeight));
-    setFixedSize(lns::twipsToPixels(WindowWidth), lns::twipsToPixels(WindowHeight) + menuHeight);
+    m_client->setGeometry(0, menuHeight, lns::twipsToPixels(shell.width), lns::twipsToPixels(shell.height));
+    setFixedSize(lns::twipsToPixels(shell.width), lns::twipsToPixels(shell.height) + menuHeight);
 
     m_lblDeviceTemplate = new QLabel(QStringLiteral("Device Template"), m_client);
     m_lblDeviceTemplate->setObjectName(QStringLiteral("lblDeviceTemplate"));
@@ -56,12 +62,12 @@ void fMain::buildShell()
     m_lblDeviceTemplate->setFrameShape(QFrame::Box);
     m_lblDeviceTemplate->setAutoFillBackground(true);
     m_lblDeviceTemplate->setBackgroundRole(QPalette::ToolTipBase);
-    m_lblDeviceTemplate->setGeometry(lns::twipsRect(0, 0, 9735, 255));
+    m_lblDeviceTemplate->setGeometry(rectOf(shell.templateLabel));
 
     const ProfileConstants& k = profileConstants();
     m_tabData = new lns::TabControl(m_client);
     m_tabData->setObjectName(QStringLiteral("tabData"));
-    m_tabData->setGeometry(lns::twipsRect(2280, 360, 7455, 6255));
+    m_tabData->setGeometry(rectOf(shell.tabControl));
     m_tabData->setTabs(int(k.tabCaptions.size()));
     if (k.tabsPerRow > 0)
         m_tabData->setTabsPerRow(k.tabsPerRow);
@@ -69,29 +75,36 @@ void fMain::buildShell()
         m_tabData->setTabCaption(i, k.tabCaptions[i]);
     connect(m_tabData, &lns::TabControl::Click, this, [this](int) { SetNvMonitoring(ConfiguredOnline); });
 
-    m_command2 = button(m_client, "Command2", QStringLiteral("Read File"), lns::twipsRect(2280, 6720, 1455, 375));
-    m_command1 = button(m_client, "Command1", QStringLiteral("Write File"), lns::twipsRect(3840, 6720, 1335, 375));
-    m_cmdCancel = button(m_client, "cmdCancel", QStringLiteral("&Cancel"), lns::twipsRect(6720, 6720, 1455, 375));
-    m_cmdApply = button(m_client, "cmdApply", QStringLiteral("&Apply"), lns::twipsRect(8280, 6720, 1455, 375));
+    // Write File and Read File exist only where there is a store to use.
+    if (shell.stores > 0 && shell.readFile.exists()) {
+        m_command2 = button(m_client, "Command2", QStringLiteral("Read File"), shell.readFile);
+        connect(m_command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    }
+    if (shell.stores > 0 && shell.writeFile.exists()) {
+        m_command1 = button(m_client, "Command1", QStringLiteral("Write File"), shell.writeFile);
+        connect(m_command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    }
+    m_cmdCancel = button(m_client, "cmdCancel", QStringLiteral("&Cancel"), shell.cancel);
+    m_cmdApply = button(m_client, "cmdApply", QStringLiteral("&Apply"), shell.apply);
     m_cmdCancel->setEnabled(false);
     m_cmdApply->setEnabled(false);
-    connect(m_command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(m_command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(m_cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(m_cmdApply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
 
     m_echLog = new lns::EchLog(m_client);
     m_echLog->setObjectName(QStringLiteral("EchLog"));
-    m_echLog->setGeometry(lns::twipsRect(0, 7200, 9735, 1455));
+    m_echLog->setGeometry(rectOf(shell.log));
     m_echStsBar = new lns::EchStsBar(m_client);
     m_echStsBar->setObjectName(QStringLiteral("EchStsBar"));
-    m_echStsBar->setGeometry(lns::twipsRect(0, 8715, 9765, 255));
+    m_echStsBar->setGeometry(rectOf(shell.statusBar));
 
-    // The two store controls, reached by member name only: Write File and Read
+    // The store controls, reached by member name only: Write File and Read
     // File use the first, Import Tab and Export Tab the second.
     if (const auto& create = deviceProfile().createControl) {
-        m_xprinter1 = create(StoreClass, m_client);
-        m_xprinter2 = create(StoreClass, m_client);
+        if (shell.stores > 0)
+            m_xprinter1 = create(StoreClass, m_client, {});
+        if (shell.stores > 1)
+            m_xprinter2 = create(StoreClass, m_client, {});
     }
     int n = 1;
     for (QObject* store : {m_xprinter1, m_xprinter2}) {
@@ -105,11 +118,14 @@ void fMain::buildShell()
     }
 
     const int copyright = int(k.tabCaptions.indexOf(CopyrightTab));
-    m_lblCopyright = new QLabel(copyright >= 0 ? m_tabData->page(copyright) : m_client);
+    m_lblCopyright = new QLabel(shell.copyrightDesignCaption, copyright >= 0 ? m_tabData->page(copyright) : m_client);
     m_lblCopyright->setObjectName(QStringLiteral("lblCopyright"));
     m_lblCopyright->setTextFormat(Qt::PlainText);
     m_lblCopyright->setWordWrap(true);
-    m_lblCopyright->setGeometry(lns::twipsRect(240, lns::pixelsToTwips(m_tabData->captionAreaHeight()) + 240, 6975, 2400));
+    TwipsRect label = shell.copyrightLabel;
+    if (label.top < 0)
+        label.top = lns::pixelsToTwips(m_tabData->captionAreaHeight()) + 240;
+    m_lblCopyright->setGeometry(rectOf(label));
     if (copyright < 0)
         m_lblCopyright->hide();
 }
@@ -149,17 +165,21 @@ void fMain::buildMenu()
         });
         m_smnuMonitor[i]->setCheckable(true);
     }
-    device->addSeparator();
-    QMenu* display = device->addMenu(QStringLiteral("D&isplay mode"));
-    display->setObjectName(QStringLiteral("mnuDisplayMode"));
-    const QString measurementCaptions[2] = {QStringLiteral("&Metric"), QStringLiteral("&US")};
-    for (int i = 0; i < 2; ++i) {
-        m_smnuMeasurement[i] = entry(display, "smnuMeasurement", measurementCaptions[i], [this, i] {
-            endFocusedEdit();
-            if (const auto& setDisplayMode = deviceProfile().setDisplayMode)
-                setDisplayMode(*this, i);
-        });
-        m_smnuMeasurement[i]->setCheckable(true);
+    const MenuVariant variant = deviceProfile().shell.menu;
+    if (variant != MenuVariant::Plain) {
+        device->addSeparator();
+        QMenu* display = device->addMenu(QStringLiteral("D&isplay mode"));
+        display->setObjectName(QStringLiteral("mnuDisplayMode"));
+        const QString measurementCaptions[2] = {QStringLiteral("&Metric"), QStringLiteral("&US")};
+        for (int i = 0; i < 2; ++i) {
+            // The inert menu's items do nothing and so never show a check.
+            m_smnuMeasurement[i] = entry(display, "smnuMeasurement", measurementCaptions[i], [this, i, variant] {
+                endFocusedEdit();
+                if (variant == MenuVariant::DisplayMode)
+                    SetDisplayMode(i);
+            });
+            m_smnuMeasurement[i]->setCheckable(variant == MenuVariant::DisplayMode);
+        }
     }
     device->addSeparator();
     m_mnuExit = entry(device, "mnuExit", QStringLiteral("E&xit"), [this] { mnuExit_Click(); });
@@ -179,30 +199,66 @@ void fMain::placePages()
         placeControl(m_client, p);
 }
 
-QWidget* fMain::placeControl(QWidget* page, const PagePlacement& p)
+namespace {
+
+QWidget* frameworkControl(const PagePlacement& p, QWidget* page)
 {
-    QWidget* w = nullptr;
     if (p.className == ControlClass::TextBox) {
         auto* box = new TextBox(page);
         // Output NVs are shown, never edited.
         box->setReadOnly(p.array.compare(OutputBoxes, Qt::CaseInsensitive) == 0);
-        w = box;
-    } else if (p.className == ControlClass::Label) {
+        return box;
+    }
+    if (p.className == ControlClass::Label) {
         auto* label = new QLabel(p.caption, page);
         label->setTextFormat(Qt::PlainText);
-        w = label;
-    } else if (p.className == ControlClass::Button) {
-        w = new QPushButton(p.caption, page);
-    } else if (const auto& create = deviceProfile().createControl) {
-        w = create(p.className, page);
+        return label;
     }
-    if (!w)
+    if (p.className == ControlClass::Button)
+        return new QPushButton(p.caption, page);
+    if (p.className == ControlClass::Frame || p.className == ControlClass::Line) {
+        auto* frame = new QFrame(page);
+        frame->setFrameShape(p.className == ControlClass::Frame ? QFrame::Box : QFrame::HLine);
+        frame->setFrameShadow(QFrame::Sunken);
+        return frame;
+    }
+    if (p.className == ControlClass::Logo) {
+        auto* logo = new QLabel(QStringLiteral("TALV\nLinwave"), page);
+        logo->setAlignment(Qt::AlignCenter);
+        logo->setStyleSheet(QStringLiteral("font-weight: bold; color: #1f4e79;"));
+        return logo;
+    }
+    if (p.className == ControlClass::DeviceImage)
+        return new DeviceImage(p.array, p.width, p.height, p.toolTip, profileConstants().deviceName, page);
+    return nullptr;
+}
+
+} // namespace
+
+QWidget* fMain::placeControl(QWidget* page, const PagePlacement& p)
+{
+    QWidget* w = frameworkControl(p, page);
+    const bool ownTip = p.className == ControlClass::DeviceImage;
+    if (!w) {
+        if (const auto& create = deviceProfile().createControl)
+            w = create(p.className, page, p.design);
+    }
+    if (!w) {
+        qWarning("window: no control of class %s for %s", qPrintable(p.className), qPrintable(p.array));
         return nullptr;
+    }
     w->setObjectName(p.index >= 0 ? QStringLiteral("%1(%2)").arg(p.array).arg(p.index) : p.array);
-    w->setGeometry(lns::twipsRect(p.left, p.top, p.width, p.height));
-    if (!p.toolTip.isEmpty())
+    if (p.className != ControlClass::DeviceImage)
+        w->setGeometry(lns::twipsRect(p.left, p.top, p.width, p.height));
+    else
+        w->move(lns::twipsToPixels(p.left), lns::twipsToPixels(p.top));
+    if (!p.toolTip.isEmpty() && !ownTip)
         w->setToolTip(p.toolTip);
+    if (!p.enabled && !lns::setMember(w, "Enabled", false))
+        w->setEnabled(false);
     w->setVisible(p.visible);
+    if (p.className == ControlClass::Frame || p.className == ControlClass::Line)
+        w->lower();   // behind the controls placed on it
     m_controls.add(p.array, p.index >= 0 ? p.index : 0, w);
     connectEditHandler(w);
     if (auto* b = qobject_cast<QPushButton*>(w)) {

@@ -1,23 +1,15 @@
 #pragma once
-#include "framework/PluginTables.h"
-
-namespace lns {
-class AppDevice;
-}
-namespace fw {
-class fMain;
-}
+#include "framework/engine/BindingList.h"
 
 namespace sorvik {
 
-// Moves every CP row and the two temperature NVs of each channel onto their
-// editors, registers the CP editors with XPrinter1, sets the display mode
-// from the locale, the caption, the menu checks and the copyright label.
-void InitUCPTControls(fw::fMain& window, const lns::AppDevice& device, const fw::SupportedCommand& command);
+// The binding list: every CP row and the two temperature NVs of each channel
+// onto their editors, the CP editors and the sensor tables registered with
+// XPrinter1 in this order (the order of a configuration file's entries).
+const QVector<fw::Binding>& bindings();
 
-// The display-mode menu: 0 metric, any other index US.
-void SetDisplayMode(fw::fMain& window, int index);
-
-void EndDevice();
+// The display-mode menu: the temperature editors, tables and displays whose
+// Vis_Format follows the mode.
+const fw::DisplayMode& displayMode();
 
 } // namespace sorvik

@@ -45,20 +45,35 @@ PagePlacement box(int row, int left = 0, int top = 0, bool visible = false)
     return p;
 }
 
-PagePlacement editor(const char* cls, const char* array, int index, int left, int top, int width = EditorWidth)
+// The design-time values the window stores for the controls of a class.
+lns::PropertyBag designValues(const QString& className)
 {
-    return fw::place(QString::fromLatin1(cls), QString::fromLatin1(array), index, left, top, width, EditorHeight);
+    if (className == QLatin1String("SHAPE_LEVDISC_ON_OFF"))
+        return {{"Caption_0", "ON"}, {"Caption_1", "OFF"}, {"Info_0", "ON"}, {"Info_1", "OFF"}};
+    if (className == QLatin1String("UCPTSensorTab"))
+        return {{"LabelSensorType", "Def Sensor"}, {"LabelMessType", "Def Mess"}, {"Text", ""}};
+    if (className == QLatin1String("NVO_T_UNI"))
+        return {{"Text", "0"}};
+    return {};
+}
+
+PagePlacement editor(const char* cls, const char* array, int index, int left, int top, int width = EditorWidth,
+                     int height = EditorHeight)
+{
+    PagePlacement p = fw::place(QString::fromLatin1(cls), QString::fromLatin1(array), index, left, top, width, height);
+    p.design = designValues(p.className);
+    return p;
 }
 
 PagePlacement frame(int number, int left, int top, int width, int height)
 {
-    return fw::place(QStringLiteral("Frame"), QStringLiteral("Frame%1").arg(number), -1, left, top, width, height);
+    return fw::place(Class::Frame, QStringLiteral("Frame%1").arg(number), -1, left, top, width, height);
 }
 
 WindowPage informationPage()
 {
     WindowPage page{QStringLiteral("Information"), {}};
-    page.controls << fw::place(QStringLiteral("Line"), QStringLiteral("Line1"), -1, 240, 1080, 6600, 15)
+    page.controls << fw::place(Class::Line, QStringLiteral("Line1"), -1, 240, 1080, 6600, 15)
                   << label(3, 240, 1320, 1620) << editor("TIMESEC", "TIMESEC1", 0, 1920, 1320)
                   << label(4, 240, 1650, 1620) << editor("TEMPP_DELTA", "TEMPP_DELTA1", 0, 1920, 1680);
     for (int row : {0, 1, 2, 5, 6})
@@ -123,7 +138,7 @@ WindowPage sensorPage(int n)
     PagePlacement import = fw::place(Class::Button, QStringLiteral("Command3"), n - 1, 360, 4920, 1455, 375,
                                      QStringLiteral("Import Tab"));
     import.toolTip = QStringLiteral("Tabellenwerte aus einem File importieren");
-    page.controls << fw::place(QStringLiteral("UCPTSensorTab"), QStringLiteral("UCPTSensorTab"), n, 240, 1200, 6375, 3705)
+    page.controls << editor("UCPTSensorTab", "UCPTSensorTab", n, 240, 1200, 6375, 3705)
                   << import
                   << fw::place(Class::Button, QStringLiteral("Command4"), n - 1, 1920, 4920, 1455, 375,
                                QStringLiteral("Export Tab"))

@@ -59,7 +59,7 @@ QVector<fw::RowSpec> rows()
     };
 }
 
-QWidget* createControl(const QString& className, QWidget* parent)
+QWidget* createControl(const QString& className, QWidget* parent, const lns::PropertyBag&)
 {
     if (className == QLatin1String("Pelmark.XPrinter"))
         return new pelmark::XPrinter(parent);

@@ -217,3 +217,14 @@ TEST_F(SorvikBinding, FilesFromBeforeTheMetricFormatLineStillLoad)
     EXPECT_EQ(lns::member(control("TEMPP_DELTA1", 1), "Text").toString(), "+0.50");
     EXPECT_EQ(lns::member(control("TEMPP_DELTA1", 1), "ForeColor").toUInt(), 255u);
 }
+
+// The file the demo device gives, byte for byte: entry names, formats, values
+// and their order are the configuration-file format of this plug-in.
+TEST_F(SorvikBinding, WriteFileOfTheDemoDeviceIsTheGoldenFile)
+{
+    configure();
+    const QByteArray saved = writeFile();
+    QFile golden(QStringLiteral(SORVIK_GOLDEN "/demo-device.cfg"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved, golden.readAll());
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The controls every profile's window may place besides the framework's own:
+// the editors of the editor library by class name and the configuration store
+// ("Pelmark.XPrinter"), each created with its design-time properties.
+#include "common/PropertyBag.h"
+
+class QString;
+class QWidget;
+
+namespace profiles {
+
+QWidget* createStandardControl(const QString& className, QWidget* parent, const lns::PropertyBag& design);
+
+} // namespace profiles

@@ -1,0 +1,59 @@
+#pragma once
+// A plug-in program registered, started by a bus of the test's own and driven
+// by the director, in an installation of its own: what every program's
+// end-to-end test shares.
+#include "support/PrivateBus.h"
+#include "support/TempRoot.h"
+
+#include <QDBusConnection>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace lnstest {
+
+struct Outcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// Runs a built program (at most two minutes) and collects what it said.
+Outcome runProgram(const QString& program, const QStringList& args);
+
+// One plug-in program and its demo device.
+struct EndToEndProgram {
+    QString program;       // "KT-Sorvik"
+    QString pluginName;    // "KT-Sorvik PlugIn"
+    QString busName;       // the ProgID, "KT_Sorvik.LNSPlugInAPI"
+    QString description;   // the demo device's description file
+    QString deviceName;    // "Floor1/Sorvik"
+    QString templateName;  // the device template the network knows: "KT-Sorvik"
+};
+
+class ProgramSession {
+public:
+    explicit ProgramSession(EndToEndProgram program);
+    // `lns setup`, the program's /regplugin, the network "Demo" and its device.
+    // Fails the test where a step fails.
+    void setUp();
+
+    Outcome director(const QStringList& args) const;
+    QString appsOf(const QString& network) const;
+    bool pluginRunning();
+    // Waits (at most a minute) until the condition holds.
+    static bool waitUntil(const std::function<bool()>& condition);
+
+    // The installer's whole path: the Supported Commands registered in "Demo"
+    // (the program's application on its template), then a configure command
+    // over the bus, the window made visible and reported visible, hidden and
+    // released: the program ends.
+    void expectRegisteredConfiguredAndShown();
+
+    const EndToEndProgram program;
+    TempRoot root;   // before the bus: the bus and what it starts see this root
+    PrivateBus bus;
+    QDBusConnection connection{QStringLiteral("none")};
+};
+
+} // namespace lnstest

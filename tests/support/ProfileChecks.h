@@ -1,0 +1,28 @@
+#pragma once
+// Checks every profile's table and window must pass.
+#include "framework/engine/NvCpTable.h"
+
+#include <QVector>
+
+namespace fw {
+class fMain;
+}
+
+namespace lnstest {
+
+// The table builder's rows: `rowCount` rows; filled onto text boxes of their
+// kinds, every box is the control of exactly one row; NV rows carry the
+// monitor tag row + 1 and an NV index in plain decimal used by no other row;
+// CP rows the tag 0 and a CP path; every kind is NVI, NVO or CP.
+void expectSoundTable(const QVector<fw::RowSpec>& rows, int rowCount);
+
+// After a device command: every row's text box carries the row as Tag, every
+// box of the three arrays belongs to exactly one row, every row has its label
+// "Name:" in lblNv.
+void expectEveryRowHasItsBoxAndLabel(const fw::fMain& window, const QVector<fw::RowSpec>& rows);
+
+// Every visible control of every tab page lies inside its page, none overlaps
+// another (frames aside), and one that touches a frame lies wholly inside it.
+void expectPagesLaidOut(const fw::fMain& window);
+
+} // namespace lnstest
