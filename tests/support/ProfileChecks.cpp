@@ -99,14 +99,18 @@ void expectPagesLaidOut(const fw::fMain& window)
             EXPECT_TRUE(page->rect().contains(ra)) << shown[a]->objectName().toStdString();
             if (isFrame(shown[a]))
                 continue;
-            for (int b = a + 1; b < shown.size(); ++b)
-                if (!isFrame(shown[b]))
+            for (int b = a + 1; b < shown.size(); ++b) {
+                if (!isFrame(shown[b])) {
                     EXPECT_FALSE(ra.intersects(shown[b]->geometry()))
                         << shown[a]->objectName().toStdString() << " overlaps "
                         << shown[b]->objectName().toStdString();
-            for (const QRect& f : frames)
-                if (f.intersects(ra))
+                }
+            }
+            for (const QRect& f : frames) {
+                if (f.intersects(ra)) {
                     EXPECT_TRUE(f.contains(ra)) << shown[a]->objectName().toStdString() << " leaves its frame";
+                }
+            }
         }
     }
 }
