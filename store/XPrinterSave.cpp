@@ -9,7 +9,7 @@
 namespace pelmark {
 
 // The configuration text of every registered control, in registry order.
-// Nothing when a control is gone, lacks a member, or a field holds text the
+// Nothing when a control is gone, lacks a member, shows no value, or a field holds text the
 // file cannot carry (a double quote or a marker): such a text would not read
 // back as written, so it is never saved.
 std::optional<QString> XPrinter::BuildText() const
@@ -22,6 +22,10 @@ std::optional<QString> XPrinter::BuildText() const
         trace(text::ControlFound.toString());
         const auto v = readContract(item.value.data());
         if (!v)
+            return std::nullopt;
+        // An editor that shows no value (none could be read from the device)
+        // has nothing to save; its Text would be another device's value.
+        if (const QVariant has = lns::member(item.value.data(), "HasValue"); has.isValid() && !has.toBool())
             return std::nullopt;
         for (const QString* field : {&v->descriptor, &v->name, &v->format, &v->text})
             if (!fitsConfigText(*field))

@@ -55,13 +55,22 @@ OptionSelector::~OptionSelector()
 bool OptionSelector::setText(const QString& newText)
 {
     const bool taken = m_inner->setText(newText);
+    if (taken)
+        m_hasValue = true;
     selectByText(m_inner->text());
     return taken;
 }
 
+void OptionSelector::ClearValue()
+{
+    m_inner->ClearValue();
+    selectOption(-1);
+    m_hasValue = false;
+}
+
 bool OptionSelector::Modify_byExtern(const QString& value)
 {
-    if (value.compare(text(), Qt::CaseInsensitive) == 0)
+    if (m_hasValue && value.compare(text(), Qt::CaseInsensitive) == 0)
         return true;
     if (!setText(value)) {
         qWarning().noquote() << metaObject()->className() << "Modify_byExtern did not take the value" << value;
@@ -86,6 +95,7 @@ short OptionSelector::externKey() const
 
 void OptionSelector::optionClicked(int n)
 {
+    m_hasValue = true;
     m_inner->setReceiver(m_values[n]);
     m_inner->setForeColor(lns::Colors::Edited);
     m_buttonColor = lns::Colors::Edited;

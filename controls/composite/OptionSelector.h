@@ -57,6 +57,7 @@ class OptionSelector : public QWidget, public lns::PersistentControl {
     Q_PROPERTY(QString UCPT_Kennung READ ucptKennung WRITE setUcptKennung)
     Q_PROPERTY(QString UCPT_Descriptor READ descriptor)
     Q_PROPERTY(QString Text READ text WRITE setText)
+    Q_PROPERTY(bool HasValue READ hasValue)
     Q_PROPERTY(bool Enabled READ selectorEnabled WRITE setSelectorEnabled)
     Q_PROPERTY(uint ForeColor READ foreColor WRITE setForeColor)
     Q_PROPERTY(bool Monitor READ monitor WRITE setMonitor)
@@ -76,6 +77,10 @@ public:
     // edited (the inner editor's ActiveColor), and KeyPress is raised; an
     // equal one changes nothing. False when Text did not take the value:
     // then no colour and no KeyPress.
+    // Shows no value until one is set, chosen or taken from outside; HasValue
+    // reads False meanwhile (an editor ignores an empty Text).
+    Q_INVOKABLE void ClearValue();
+    bool hasValue() const { return m_hasValue; }
     Q_INVOKABLE bool Modify_byExtern(const QString& ValidValue);
 
     bool ucptOption() const { return m_inner->ucptOption(); }
@@ -148,6 +153,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool m_hasValue = true;
     void optionClicked(int n);
     void innerLeft();
     void layoutConstituents();

@@ -63,6 +63,7 @@ bool SHAPE_STATE_X::setText(const QString& newText)
             m_bits = *bits;
             m_text = trimmed;
             taken = true;
+            m_hasValue = true;
             Q_EMIT Change(rawValue());
         } else {
             m_backColor = m_warningColor;
@@ -73,9 +74,16 @@ bool SHAPE_STATE_X::setText(const QString& newText)
     return taken;
 }
 
+void SHAPE_STATE_X::ClearValue()
+{
+    for (int i = 0; i < StateBits; ++i)
+        m_boxes[i]->setChecked(false);
+    m_hasValue = false;
+}
+
 bool SHAPE_STATE_X::Modify_byExtern(const QString& value)
 {
-    if (value.compare(m_text, Qt::CaseInsensitive) == 0)
+    if (m_hasValue && value.compare(m_text, Qt::CaseInsensitive) == 0)
         return true;
     if (!setText(value)) {
         qWarning().noquote() << "SHAPE_STATE_X Modify_byExtern did not take the value" << value;
@@ -90,6 +98,7 @@ bool SHAPE_STATE_X::Modify_byExtern(const QString& value)
 
 void SHAPE_STATE_X::boxClicked()
 {
+    m_hasValue = true;
     // Every box counts, locked ones with the device's bit, so an edit of one
     // bit keeps the others.
     quint16 bits = 0;

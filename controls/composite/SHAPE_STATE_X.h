@@ -33,6 +33,7 @@ class SHAPE_STATE_X : public QWidget, public lns::PersistentControl {
     Q_PROPERTY(QString UCPT_Kennung READ ucptKennung WRITE setUcptKennung)
     Q_PROPERTY(QString UCPT_Descriptor READ descriptor)
     Q_PROPERTY(QString Text READ text WRITE setText)
+    Q_PROPERTY(bool HasValue READ hasValue)
     Q_PROPERTY(QString BitMask READ bitMask WRITE setBitMask)
     Q_PROPERTY(bool Enabled READ controlEnabled WRITE setControlEnabled)
     Q_PROPERTY(QFont Font READ labelFont WRITE setLabelFont)
@@ -57,6 +58,10 @@ public:
     // A differing text (letter case ignored) is set as Text and shown as
     // edited with KeyPress 0; an equal one changes nothing. False when Text
     // did not take the value: then no edited colour and no KeyPress.
+    // Shows no value until one is set, chosen or taken from outside; HasValue
+    // reads False meanwhile (an editor ignores an empty Text).
+    Q_INVOKABLE void ClearValue();
+    bool hasValue() const { return m_hasValue; }
     Q_INVOKABLE bool Modify_byExtern(const QString& SNVT_state);
 
     QString bitMask() const { return m_bitMask; }
@@ -114,6 +119,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    bool m_hasValue = true;
     void applyBitMask(const QString& mask);
     void enableBoxes();
     void boxClicked();

@@ -131,13 +131,25 @@ bool SensorTableEditor::setText(const QString& newText)
     // The selector's own reading decides: "st_on" stands for its first option.
     m_tableEnabled = m_selector->selectedOption() == 0;
     enableTable(m_tableEnabled);
+    m_hasValue = true;
     markChanged(QStringLiteral("Text"));
     return true;
 }
 
+void SensorTableEditor::ClearValue()
+{
+    for (int i = 0; i < Points; ++i) {
+        m_temperatures[i]->ClearValue();
+        m_resistances[i]->ClearValue();
+    }
+    m_sensorType->ClearValue();
+    m_selector->ClearValue();
+    m_hasValue = false;
+}
+
 bool SensorTableEditor::Modify_byExtern(const QString& value)
 {
-    if (value.compare(text(), Qt::CaseInsensitive) == 0)
+    if (m_hasValue && value.compare(text(), Qt::CaseInsensitive) == 0)
         return true;
     if (!setText(value)) {
         qWarning().noquote() << metaObject()->className() << "Modify_byExtern did not take the value" << value;

@@ -43,6 +43,7 @@ class SensorTableEditor : public QWidget, public lns::PersistentControl {
     Q_PROPERTY(int UCPT_Kennung READ ucptKennung)
     Q_PROPERTY(QString UCPT_Descriptor READ descriptor)
     Q_PROPERTY(QString Text READ text WRITE setText)
+    Q_PROPERTY(bool HasValue READ hasValue)
     Q_PROPERTY(bool Enabled READ tableControlEnabled WRITE setTableControlEnabled)
     Q_PROPERTY(uint ForeColor READ foreColor WRITE setForeColor)
     Q_PROPERTY(QString LabelTemperatur READ labelTemperatur WRITE setLabelTemperatur)
@@ -68,6 +69,10 @@ public:
     // table is marked as edited (ForeColor 255) with KeyPress 0; an equal
     // one changes nothing. False when Text did not take it: then no colour
     // and no KeyPress.
+    // Shows no value until one is set, chosen or taken from outside; HasValue
+    // reads False meanwhile (an editor ignores an empty Text).
+    Q_INVOKABLE void ClearValue();
+    bool hasValue() const { return m_hasValue; }
     Q_INVOKABLE bool Modify_byExtern(const QString& UCPT_SensorTab_ValidValue);
 
     QString ucptFormat() const { return QString::fromLatin1(m_ucptFormat); }
@@ -133,6 +138,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    bool m_hasValue = true;
     SensorTableShape shape() const;
     void enableTable(bool on);
     void measurementChosen(short& key);

@@ -50,9 +50,30 @@ EditorFrame::~EditorFrame()
 
 QString EditorFrame::text() const { return field()->fieldText(); }
 
+bool EditorFrame::writeText(const QString& text)
+{
+    const bool taken = setText(text);
+    if (taken)
+        m_hasValue = true;
+    return taken;
+}
+
+void EditorFrame::ClearValue()
+{
+    for (EditField* f : m_fields)
+        f->setFieldText(QString());
+    m_hasValue = false;
+}
+
 bool EditorFrame::Modify_byExtern(const QString& value)
 {
-    switch (takeExternValue(value)) {
+    ExternResult result = takeExternValue(value);
+    // An editor that shows no value takes even the text it held before.
+    if (result == ExternResult::Unchanged && !m_hasValue)
+        result = setText(value) ? ExternResult::Applied : ExternResult::Refused;
+    if (result == ExternResult::Applied)
+        m_hasValue = true;
+    switch (result) {
     case ExternResult::Unchanged:
         return true;
     case ExternResult::Refused:
@@ -91,6 +112,7 @@ void EditorFrame::raiseChange(const QString& raw) { Q_EMIT Change(raw); }
 
 void EditorFrame::reportUserEdit(short& keyAscii)
 {
+    m_hasValue = true;
     for (EditField* f : m_fields) {
         f->setBackColor(m_normalBackColor);
         f->setTextColor(m_activeColor);

@@ -67,7 +67,8 @@ class EditorFrame : public QWidget, public lns::PersistentControl {
     Q_PROPERTY(QString UCPT_Name READ ucptName WRITE setUcptName)
     Q_PROPERTY(QString UCPT_Kennung READ ucptKennung WRITE setUcptKennung)
     Q_PROPERTY(QString UCPT_Descriptor READ descriptor)
-    Q_PROPERTY(QString Text READ text WRITE setText)
+    Q_PROPERTY(QString Text READ text WRITE writeText)
+    Q_PROPERTY(bool HasValue READ hasValue)
     Q_PROPERTY(bool Enabled READ fieldEnabled WRITE setFieldEnabled)
     Q_PROPERTY(QFont Font READ fieldFont WRITE setFieldFont)
     Q_PROPERTY(uint WarningColor READ warningColor WRITE setWarningColor)
@@ -97,6 +98,13 @@ public:
     // it before Apply, Cancel and its menu commands. False when no field of
     // this editor had the focus.
     Q_INVOKABLE bool EndEdit();
+    // Shows no value: the fields are emptied and HasValue reads False until a
+    // value is set, typed or taken from outside. The host's way of saying
+    // that it has no value for the editor (an editor ignores an empty Text).
+    Q_INVOKABLE void ClearValue();
+    bool hasValue() const { return m_hasValue; }
+    // Text's let: setText, after which the editor has a value when it took it.
+    bool writeText(const QString& text);
 
     bool ucptOption() const { return m_ucptOption; }
     void setUcptOption(bool on);
@@ -197,6 +205,7 @@ protected:
 
 private:
     EditorIdentity m_identity;
+    bool m_hasValue = true;
     QList<EditField*> m_fields;
     QLabel* m_unitLabel = nullptr;
     lns::ColorNumber m_normalBackColor = lns::Colors::WindowBackground;

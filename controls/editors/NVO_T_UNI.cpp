@@ -64,6 +64,11 @@ void NVO_T_UNI::setText(const QString& newText)
     Q_EMIT PropertyChanged(QStringLiteral("Text"));
 }
 
+void NVO_T_UNI::ClearValue()
+{
+    m_label->setText(QString());
+}
+
 // --- unit systems -----------------------------------------------------------
 
 QString NVO_T_UNI::Adjust_SysFormat(const QString& NewFormat)

@@ -35,6 +35,8 @@ public:
     // Shows a value given in system units; a text that is no number counts
     // as 0. Raises Change with the value as it now reads.
     void setText(const QString& text);
+    // Shows no value until the next Text.
+    Q_INVOKABLE void ClearValue();
 
     bool labelEnabled() const;
     void setLabelEnabled(bool on);

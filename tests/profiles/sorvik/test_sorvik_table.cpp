@@ -1,5 +1,6 @@
 #include "framework/engine/TableFill.h"
 #include "profiles/sorvik/SorvikTable.h"
+#include "support/ProfileChecks.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -139,4 +140,9 @@ TEST(ChannelTemplates, PlaceholdersExpandToDecimalValues)
     EXPECT_EQ(expandChannelText("Temp[{n-1}]", 1), "Temp[0]");
     EXPECT_EQ(expandChannelText("Channel {n}", 8), "Channel 8");
     EXPECT_EQ(expandChannelText("plain", 2), "plain");
+}
+
+TEST(SorvikTable, PassesTheTableChecker)
+{
+    lnstest::expectSoundTable(sorvik::tableRows(), 143);
 }

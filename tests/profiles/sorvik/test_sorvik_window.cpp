@@ -3,6 +3,7 @@
 
 #include "framework/window/TextBox.h"
 #include "profiles/sorvik/SorvikTable.h"
+#include "support/ProfileChecks.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -12,18 +13,6 @@ using namespace sorviktest;
 namespace {
 
 class SorvikWindow : public SorvikFixture {};
-
-// The visible controls placed directly on a tab page, with their frames.
-QList<QWidget*> visibleChildren(QWidget* page)
-{
-    QList<QWidget*> shown;
-    for (QWidget* w : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!w->isHidden())
-            shown << w;
-    return shown;
-}
-
-bool isFrame(const QWidget* w) { return w->objectName().startsWith(QLatin1String("Frame")); }
 
 } // namespace
 
@@ -84,35 +73,7 @@ TEST_F(SorvikWindow, OnlyTheFortyMeasuredValueBoxesAreVisible)
 TEST_F(SorvikWindow, VisibleControlsLieInsideTheirPageOrFrameAndNeverOverlap)
 {
     configure();
-    lns::TabControl* tabs = window().tabData();
-    for (int t = 0; t < tabs->tabs(); ++t) {
-        QWidget* page = tabs->page(t);
-        SCOPED_TRACE(tabs->TabCaption(t).toStdString());
-        const QList<QWidget*> shown = visibleChildren(page);
-        QList<QRect> frames;
-        for (QWidget* w : shown)
-            if (isFrame(w))
-                frames << w->geometry();
-        for (int a = 0; a < shown.size(); ++a) {
-            const QRect ra = shown[a]->geometry();
-            EXPECT_TRUE(page->rect().contains(ra)) << shown[a]->objectName().toStdString();
-            for (int b = a + 1; b < shown.size(); ++b) {
-                const QRect rb = shown[b]->geometry();
-                if (isFrame(shown[a]) || isFrame(shown[b]))
-                    continue;
-                EXPECT_FALSE(ra.intersects(rb))
-                    << shown[a]->objectName().toStdString() << " overlaps " << shown[b]->objectName().toStdString();
-            }
-            if (!isFrame(shown[a])) {
-                // A control that touches a frame lies wholly inside it.
-                for (const QRect& f : frames) {
-                    if (f.intersects(ra)) {
-                        EXPECT_TRUE(f.contains(ra)) << shown[a]->objectName().toStdString();
-                    }
-                }
-            }
-        }
-    }
+    lnstest::expectPagesLaidOut(window());
 }
 
 TEST_F(SorvikWindow, ChannelPagesHoldTheirOwnEditors)

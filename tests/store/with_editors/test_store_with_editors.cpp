@@ -98,3 +98,20 @@ TEST_F(StoreWithEditors, LoadingTheValuesAnEditorAlreadyHoldsMarksNothing)
     EXPECT_EQ(editors.keyPresses, 0);
     EXPECT_NE(editors.time->property("ForeColor").toUInt(), 255u);
 }
+
+// An editor the window had no value for holds another device's value, not
+// this one's: such a file is refused, never written.
+TEST_F(StoreWithEditors, AnEditorWithoutAValueIsNeverSaved)
+{
+    BoundEditors editors;
+    editors.time->setProperty("Text", "30");
+    ASSERT_TRUE(QMetaObject::invokeMethod(editors.percent.get(), "ClearValue", Qt::DirectConnection));
+    pelmark::XPrinter store;
+    answer(store);
+    for (QWidget* e : editors.both())
+        ASSERT_TRUE(store.Register(e));
+    boxes.answer(lns::Answer::Ok);
+    store.Save_Click();
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_EQ(boxes.texts().size(), 1);
+}
