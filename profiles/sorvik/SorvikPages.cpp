@@ -1,7 +1,7 @@
 #include "SorvikPages.h"
 
 #include "SorvikTable.h"
-#include "framework/engine/TableFill.h"
+#include "framework/engine/PagePlacements.h"
 
 namespace sorvik {
 
@@ -18,31 +18,15 @@ constexpr int EditorWidth = 1305;
 constexpr int EditorHeight = 345;
 constexpr int SelectorWidth = 1695;
 
-// The text box of a row: its array and its element (rows of one kind are
-// numbered in row order).
-std::pair<QString, int> boxOf(int row)
-{
-    const auto& rows = tableRows();
-    int k = 0;
-    for (int i = 0; i < row; ++i)
-        k += rows[i].Kind == rows[row].Kind;
-    return {fw::boxArrayOf(rows[row].Kind), k};
-}
-
 PagePlacement label(int row, int left, int top, int width, bool visible = true)
 {
-    PagePlacement p = fw::place(Class::Label, QStringLiteral("lblNv"), row, left, top, width, LabelHeight,
-                                tableRows()[row].Name + QLatin1Char(':'));
-    p.visible = visible;
-    return p;
+    return fw::rowLabel(tableRows(), row, left, top, width, LabelHeight, visible);
 }
 
+// A row's text box; hidden unless the page shows the row's value in it.
 PagePlacement box(int row, int left = 0, int top = 0, bool visible = false)
 {
-    const auto [array, k] = boxOf(row);
-    PagePlacement p = fw::place(Class::TextBox, array, k, left, top, BoxWidth, BoxHeight);
-    p.visible = visible;
-    return p;
+    return fw::rowBox(tableRows(), row, left, top, BoxWidth, BoxHeight, visible);
 }
 
 // The design-time values the window stores for the controls of a class.
@@ -60,20 +44,19 @@ lns::PropertyBag designValues(const QString& className)
 PagePlacement editor(const char* cls, const char* array, int index, int left, int top, int width = EditorWidth,
                      int height = EditorHeight)
 {
-    PagePlacement p = fw::place(QString::fromLatin1(cls), QString::fromLatin1(array), index, left, top, width, height);
-    p.design = designValues(p.className);
-    return p;
+    const QString className = QString::fromLatin1(cls);
+    return fw::editorAt(className, QString::fromLatin1(array), index, left, top, width, height, designValues(className));
 }
 
 PagePlacement frame(int number, int left, int top, int width, int height)
 {
-    return fw::place(Class::Frame, QStringLiteral("Frame%1").arg(number), -1, left, top, width, height);
+    return fw::frameAt(QStringLiteral("Frame%1").arg(number), left, top, width, height);
 }
 
 WindowPage informationPage()
 {
     WindowPage page{QStringLiteral("Information"), {}};
-    page.controls << fw::place(Class::Line, QStringLiteral("Line1"), -1, 240, 1080, 6600, 15)
+    page.controls << fw::lineAt(QStringLiteral("Line1"), 240, 1080, 6600)
                   << label(3, 240, 1320, 1620) << editor("TIMESEC", "TIMESEC1", 0, 1920, 1320)
                   << label(4, 240, 1650, 1620) << editor("TEMPP_DELTA", "TEMPP_DELTA1", 0, 1920, 1680);
     for (int row : {0, 1, 2, 5, 6})

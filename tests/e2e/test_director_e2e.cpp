@@ -1,5 +1,6 @@
 // KT-Sorvik registered, started by the bus and driven by the director, in a
 // bus and an installation of each test's own.
+#include "ProgramEndToEnd.h"
 #include "platform/automation/ServerRegistration.h"
 #include "platform/registry/Registry.h"
 #include "support/PrivateBus.h"
@@ -21,31 +22,11 @@ const QString plugin = QStringLiteral("KT-Sorvik PlugIn");
 const QString busName = QStringLiteral("KT_Sorvik.LNSPlugInAPI");
 const QString device = QStringLiteral("Demo/Demo/Floor1/Sorvik");
 
-struct Outcome {
-    int status = -1;
-    QString out;
-    QString err;
-};
+using lnstest::Outcome;
 
 Outcome run(const QString& program, const QStringList& args)
 {
-    QProcess p;
-    p.start(lnstest::builtProgram(program), args);
-    Outcome r;
-    if (!p.waitForFinished(120000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
-
-Outcome director(const QStringList& args)
-{
-    return run(QStringLiteral("lns"), QStringList{QStringLiteral("director"), plugin} + args);
+    return lnstest::runProgram(program, args);
 }
 
 // The last line the director wrote on stderr (the bus daemon may add its own lines).
@@ -55,34 +36,17 @@ QString lastLine(const QString& text)
     return lines.isEmpty() ? QString() : lines.last().trimmed();
 }
 
+const lnstest::EndToEndProgram Sorvik{QStringLiteral("KT-Sorvik"), plugin, busName,
+                                      QStringLiteral(LNS_SOURCE_DIR "/platform/demo/KT-Sorvik.json"),
+                                      QStringLiteral("Floor1/Sorvik"), QStringLiteral("KT-Sorvik")};
+
 class DirectorEndToEnd : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(bus.isRunning());
-        ASSERT_EQ(run("lns", {"setup"}).status, 0);
-        const Outcome reg = run("KT-Sorvik", {"/regplugin"});
-        ASSERT_EQ(reg.status, 0) << reg.err.toStdString();
-        ASSERT_EQ(run("lns", {"net", "create", "Demo"}).status, 0);
-        const Outcome add = run("lns", {"device", "add", "Demo", "Floor1/Sorvik", "--description",
-                                    QStringLiteral(LNS_SOURCE_DIR "/platform/demo/KT-Sorvik.json")});
-        ASSERT_EQ(add.status, 0) << add.err.toStdString();
-        connection = bus.connect(QStringLiteral("e2e"));
-    }
+    void SetUp() override { session.setUp(); }
 
-    bool pluginRunning() { return connection.interface()->isServiceRegistered(busName).value(); }
-
-    // Waits (at most a minute) until the condition holds.
-    bool waitUntil(const std::function<bool()>& condition)
-    {
-        QDeadlineTimer deadline(60000);
-        while (!condition()) {
-            if (deadline.hasExpired())
-                return false;
-            QThread::msleep(20);
-        }
-        return true;
-    }
+    Outcome director(const QStringList& args) { return session.director(args); }
+    bool pluginRunning() { return session.pluginRunning(); }
+    static bool waitUntil(const std::function<bool()>& condition) { return lnstest::ProgramSession::waitUntil(condition); }
 
     // The objects the plug-in serves now, by their numbers.
     QString objectNodes()
@@ -94,9 +58,10 @@ protected:
         return reply.arguments().value(0).toString();
     }
 
-    lnstest::TempRoot root;   // before the bus: the bus and what it starts see this root
-    lnstest::PrivateBus bus;
-    QDBusConnection connection{QStringLiteral("none")};
+    lnstest::ProgramSession session{Sorvik};
+    lnstest::TempRoot& root = session.root;
+    lnstest::PrivateBus& bus = session.bus;
+    QDBusConnection& connection = session.connection;
 };
 
 TEST_F(DirectorEndToEnd, RegistrationWritesTheTenValuesAndTheActivationFile)
@@ -269,35 +234,5 @@ TEST_F(DirectorEndToEnd, DeregPlugInReportsANetworkItCannotSweepOnStderrAndStill
 // command with the window shown.
 TEST_F(DirectorEndToEnd, RegisteredCommandsThenConfigureShowsTheWindow)
 {
-    const Outcome registered = director({"--network", "Demo", "register"});
-    ASSERT_EQ(registered.status, 0) << registered.err.toStdString();
-    EXPECT_TRUE(appsOf("Demo").contains(sorvikApp));
-
-    auto call = [&](const QString& path, const QString& interface, const QString& member, const QVariantList& args) {
-        auto m = QDBusMessage::createMethodCall(busName, path, interface, member);
-        m.setArguments(args);
-        return connection.call(m, QDBus::Block, -1);
-    };
-    auto set = [&](const QString& path, const char* property, const QVariant& value) {
-        return call(path, "org.freedesktop.DBus.Properties", "Set",
-                    {"LNS.LNSPlugInAPI", QString::fromLatin1(property), QVariant::fromValue(QDBusVariant(value))});
-    };
-    const QDBusMessage created = call("/", "LNS.PlugInFactory", "CreateObject", {});
-    ASSERT_EQ(created.type(), QDBusMessage::ReplyMessage) << created.errorMessage().toStdString();
-    const QString path = created.arguments().value(0).value<QDBusObjectPath>().path();
-    ASSERT_EQ(set(path, "networkName", QStringLiteral("Demo")).type(), QDBusMessage::ReplyMessage);
-    const QDBusMessage sent = call(path, "LNS.LNSPlugInAPI", "SendCommand", {13, qint16(7), device});
-    ASSERT_EQ(sent.type(), QDBusMessage::ReplyMessage) << sent.errorMessage().toStdString();
-    ASSERT_EQ(set(path, "Visible", true).type(), QDBusMessage::ReplyMessage);
-    const QDBusMessage visible = call(path, "org.freedesktop.DBus.Properties", "Get", {"LNS.LNSPlugInAPI", "Visible"});
-    ASSERT_EQ(visible.type(), QDBusMessage::ReplyMessage);
-    EXPECT_TRUE(visible.arguments().value(0).value<QDBusVariant>().variant().toBool());
-    const QDBusMessage name = call(path, "org.freedesktop.DBus.Properties", "Get", {"LNS.LNSPlugInAPI", "networkName"});
-    EXPECT_EQ(name.arguments().value(0).value<QDBusVariant>().variant().toString(), QStringLiteral("Demo"));
-
-    // Hidden again and released: the plug-in ends.
-    ASSERT_EQ(set(path, "Visible", false).type(), QDBusMessage::ReplyMessage);
-    EXPECT_EQ(call("/", "LNS.PlugInFactory", "ReleaseObject", {QVariant::fromValue(QDBusObjectPath(path))}).type(),
-              QDBusMessage::ReplyMessage);
-    EXPECT_TRUE(waitUntil([&] { return !pluginRunning(); }));
+    session.expectRegisteredConfiguredAndShown();
 }

@@ -1,0 +1,54 @@
+#include "framework/engine/PagePlacements.h"
+
+#include "framework/engine/TableFill.h"
+
+namespace fw {
+
+std::pair<QString, int> boxOfRow(const QVector<RowSpec>& rows, int row)
+{
+    int k = 0;
+    for (int i = 0; i < row; ++i)
+        k += rows[i].Kind == rows[row].Kind;
+    return {boxArrayOf(rows[row].Kind), k};
+}
+
+PagePlacement rowLabel(const QVector<RowSpec>& rows, int row, int left, int top, int width, int height, bool visible)
+{
+    PagePlacement p = place(ControlClass::Label, QStringLiteral("lblNv"), row, left, top, width, height,
+                            rows[row].Name + QLatin1Char(':'));
+    p.visible = visible;
+    return p;
+}
+
+PagePlacement rowBox(const QVector<RowSpec>& rows, int row, int left, int top, int width, int height, bool visible)
+{
+    const auto [array, k] = boxOfRow(rows, row);
+    PagePlacement p = place(ControlClass::TextBox, array, k, left, top, width, height);
+    p.visible = visible;
+    return p;
+}
+
+PagePlacement hiddenBox(const QVector<RowSpec>& rows, int row, int width)
+{
+    return rowBox(rows, row, 0, 0, width, RowControlHeight, false);
+}
+
+PagePlacement editorAt(const QString& className, const QString& array, int index, int left, int top, int width,
+                       int height, const lns::PropertyBag& design)
+{
+    PagePlacement p = place(className, array, index, left, top, width, height);
+    p.design = design;
+    return p;
+}
+
+PagePlacement frameAt(const QString& name, int left, int top, int width, int height, const QString& caption)
+{
+    return place(ControlClass::Frame, name, -1, left, top, width, height, caption);
+}
+
+PagePlacement lineAt(const QString& name, int left, int top, int width)
+{
+    return place(ControlClass::Line, name, -1, left, top, width, 15);
+}
+
+} // namespace fw
