@@ -60,32 +60,56 @@ QString runConverter(const QString& xif, const QString& xfb)
     return QString();
 }
 
+// The lines before the interface are short in every real interface file; the
+// search reads only those, one bounded line at a time, so a garbled or
+// hostile candidate (gigabytes without a line end) costs no more than this.
+constexpr qint64 maxHeaderLineLength = 1024;
+
+// The next line without its line end; nothing at the end of the file or for a
+// line longer than the bound, which ends the reading of the file.
+std::optional<QString> readHeaderLine(QFile& file)
+{
+    if (file.atEnd())
+        return std::nullopt;
+    // Room for the longest line and its line end, and one byte more to tell
+    // an over-long line from one that fits.
+    QByteArray bytes = file.readLine(maxHeaderLineLength + 3);
+    if (bytes.isEmpty())
+        return std::nullopt;
+    const bool ended = bytes.endsWith('\n');
+    while (bytes.endsWith('\n') || bytes.endsWith('\r'))
+        bytes.chop(1);
+    if (bytes.size() > maxHeaderLineLength || (!ended && !file.atEnd()))
+        return std::nullopt;
+    return QString::fromLatin1(bytes);
+}
+
 } // namespace
 
 QString ReadXifProgramId(const QString& path)
 {
     if (!path.right(4).toUpper().endsWith(QLatin1String(".XIF")))
         return QString();
+    // A FIFO or device would block or never end: only plain files are read.
+    if (!QFileInfo(path).isFile())
+        return QString();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return QString();
-    QStringList lines;
-    while (lines.size() < 5 && !file.atEnd()) {
-        QString line = QString::fromLatin1(file.readLine());
-        while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        lines << line;
-    }
-    if (lines.size() < 4)
-        return QString();
-    QString line = lines[3];
-    if (line.trimmed().isEmpty()) {
-        if (lines.size() < 5)
+    // Line 4, or line 5 when line 4 is blank; nothing further is read.
+    std::optional<QString> line;
+    for (int n = 1; n <= 4; ++n) {
+        line = readHeaderLine(file);
+        if (!line)
             return QString();
-        line = lines[4];
+    }
+    if (line->trimmed().isEmpty()) {
+        line = readHeaderLine(file);
+        if (!line)
+            return QString();
     }
     QString why;
-    const std::optional<QString> id = lns::xifProgramId(line, &why);
+    const std::optional<QString> id = lns::xifProgramId(*line, &why);
     return id ? *id : QString();
 }
 
@@ -99,7 +123,8 @@ QString FindXifFile(const QString& folder, QString& programId, ModelRange range)
     programId = programId.toUpper();
     const QDir dir(folder);
     const QFileInfoList files =
-        dir.entryInfoList({QStringLiteral("*.xif")}, QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
+        dir.entryInfoList({QStringLiteral("*.xif")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                          QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& f : files) {
         if (belongsToFamily(ReadXifProgramId(f.filePath()), programId, range))
             return f.filePath();

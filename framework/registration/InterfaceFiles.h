@@ -11,7 +11,9 @@ namespace fw {
 // The program ID of an interface file: line 4, or line 5 when line 4 is
 // blank, as eight two-digit hexadecimal fields, upper-cased (or the text form
 // when the line begins below "8"). Empty for a name that does not end in
-// ".XIF" (any case), a missing or unreadable file, or a line that is no ID.
+// ".XIF" (any case), a missing or unreadable file, anything but a plain file,
+// or a line that is no ID. Only the first lines are read, each of bounded
+// length: a file whose first lines are longer is no interface file.
 QString ReadXifProgramId(const QString& path);
 
 // True for an existing folder.
@@ -19,8 +21,8 @@ bool IsDirectory(const QString& path);
 
 // Depth first from a folder: its own .XIF files (name order) before its
 // sub-folders; the first file of the wanted ID's family wins. Symbolic links
-// are not followed, names beginning with "." are skipped and an unreadable
-// file is passed over. The wanted ID is upper-cased in place.
+// are not followed, folders whose names begin with "." are skipped (files
+// with such names are read) and an unreadable file is passed over. The wanted ID is upper-cased in place.
 QString FindXifFile(const QString& folder, QString& programId, ModelRange range = profileModelRange());
 
 // The automatic search: unless RemoteMode, XifSearchDirectory becomes the

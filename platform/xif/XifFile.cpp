@@ -1,6 +1,7 @@
 #include "platform/xif/XifFile.h"
 
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -61,6 +62,33 @@ std::optional<int> number(const QString& text, int max)
     if (!ok || n < 0 || n > max || text.startsWith(QLatin1Char('+')))
         return std::nullopt;
     return n;
+}
+
+// A name the Object Server can hold and look up: no NUL or other control
+// character (C0, DEL, C1), which no tool could show or match.
+bool soundName(const QString& name, const char* what, QString* error)
+{
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control) {
+            *error = QStringLiteral("the %1 holds the control character 0x%2")
+                         .arg(QLatin1String(what))
+                         .arg(c.unicode(), 2, 16, QLatin1Char('0'));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Names as the Object Server's collections compare them: ASCII letters
+// without regard to case, every other character exactly.
+QString lookupKey(const QString& name)
+{
+    QString key = name;
+    for (QChar& c : key) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return key;
 }
 
 // "[F:n/|N:n/]C:scope:index"
@@ -143,14 +171,24 @@ private:
         }
         nv.index = *index;
         nv.name = d.words[2];
+        if (!soundName(nv.name, "NV name", error))
+            return false;
+        const auto named = m_nvNames.constFind(lookupKey(nv.name));
+        if (named != m_nvNames.constEnd()) {
+            *error = QStringLiteral("the NV name %1 is already that of NV %2").arg(nv.name).arg(*named);
+            return false;
+        }
         if (d.words[3] != QLatin1String("input") && d.words[3] != QLatin1String("output")) {
             *error = QStringLiteral("'%1' is neither input nor output").arg(d.words[3]);
             return false;
         }
         nv.output = d.words[3] == QLatin1String("output");
         nv.typeName = d.words.value(4);
+        if (!soundName(nv.typeName, "NV type name", error))
+            return false;
         nv.value = d.value.value_or(QString());
         m_nvs.insert(nv.index);
+        m_nvNames.insert(lookupKey(nv.name), nv.index);
         m_xif->networkVariables.append(nv);
         return true;
     }
@@ -171,6 +209,8 @@ private:
             return false;
         }
         cp.name = d.words[2];
+        if (!soundName(cp.name, "CP name", error))
+            return false;
         cp.value = d.value.value_or(QString());
         m_cpPaths.insert(d.words[1]);
         m_xif->configProperties.append(cp);
@@ -196,6 +236,8 @@ private:
         }
         obj.index = *index;
         obj.name = d.words[2];
+        if (!soundName(obj.name, "OBJ name", error))
+            return false;
         obj.typeIndex = *type;
         m_objects.insert(obj.index);
         m_xif->lonMarkObjects.append(obj);
@@ -204,6 +246,7 @@ private:
 
     XifInterface* m_xif;
     QSet<int> m_nvs, m_objects;
+    QHash<QString, int> m_nvNames;   // lookup key -> NV index
     QSet<QString> m_cpPaths;
 };
 
@@ -250,8 +293,21 @@ std::optional<XifInterface> readXifFile(const QString& path, QString* error)
         *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
         return std::nullopt;
     }
+    // The size is checked before reading and the read is bounded too, for a
+    // file whose size is not known beforehand (a device or a growing file).
+    const auto tooLarge = [&] {
+        *error = QStringLiteral("%1 is larger than %2 bytes, more than any interface file")
+                     .arg(path)
+                     .arg(maxXifFileSize);
+        return std::nullopt;
+    };
+    if (file.size() > maxXifFileSize)
+        return tooLarge();
+    const QByteArray content = file.read(maxXifFileSize + 1);
+    if (content.size() > maxXifFileSize)
+        return tooLarge();
     // Latin-1 keeps every byte; the declarations are ASCII.
-    QStringList lines = QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'));
+    QStringList lines = QString::fromLatin1(content).split(QLatin1Char('\n'));
     for (QString& l : lines) {
         if (l.endsWith(QLatin1Char('\r')))
             l.chop(1);

@@ -57,8 +57,16 @@ struct XifInterface {
 // digits or the line holds more than the eight fields.
 std::optional<QString> xifProgramId(const QString& line, QString* error);
 
+// The largest interface file read: far above any real device's (a few
+// hundred kilobytes at most), so a garbled or hostile file is refused before
+// it is read whole.
+constexpr qint64 maxXifFileSize = 16 * 1024 * 1024;
+
 // Reads and checks a whole interface file. On failure the error names the file,
-// the line and what is wrong with it.
+// the line and what is wrong with it. A file larger than maxXifFileSize is
+// refused unread, as are interfaces the Object Server could not hold: two NVs
+// whose names differ only in letter case or not at all (collections look names
+// up without regard to case), or a name holding a control character.
 std::optional<XifInterface> readXifFile(const QString& path, QString* error);
 
 } // namespace lns

@@ -9,6 +9,9 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <optional>
+
+#include <sys/stat.h>
 
 using namespace fw;
 using regtest::writeXif;
@@ -67,6 +70,75 @@ TEST_F(InterfaceFiles, ProgramIdLineCases)
     EXPECT_FALSE(IsDirectory(at("nothing")));
 }
 
+// Only the lines before the interface are read, each of bounded length: a
+// candidate whose first lines are longer than any real header is no
+// interface file, and a FIFO (which would block) is not opened.
+TEST_F(InterfaceFiles, OnlyShortHeaderLinesOfPlainFilesAreRead)
+{
+    const QByteArray id = "9C:4B:72:05:14:0A:04:00";
+    const struct {
+        const char* name;
+        QByteArray text;
+        QString id;
+    } cases[] = {
+        {"long-enough.xif", QByteArray(1024, 'h') + "\r\nb\r\nc\r\n" + id + "\r\n", "9C4B7205140A0400"},
+        {"long-header.xif", QByteArray(1025, 'h') + "\r\nb\r\nc\r\n" + id + "\r\n", ""},
+        {"no-line-ends.xif", QByteArray(100000, 'h'), ""},
+        {"long-line-5.xif", "a\nb\nc\n" + id + "\n" + QByteArray(5000, 'x'), "9C4B7205140A0400"},
+        {"last-line.xif", "a\nb\nc\n  \n" + id, "9C4B7205140A0400"},
+    };
+    for (const auto& c : cases) {
+        QDir().mkpath(at("ids"));
+        QFile f(at(QStringLiteral("ids/") + c.name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.text);
+        f.close();
+        EXPECT_EQ(ReadXifProgramId(f.fileName()), c.id) << c.name;
+    }
+    const QString fifo = at("ids/fifo.xif");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_EQ(ReadXifProgramId(fifo), "");
+}
+
+namespace {
+
+// Bytes this process has read so far, through any file; nothing where the
+// kernel does not count them.
+std::optional<qint64> bytesReadByThisProcess()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// A garbled candidate of many megabytes without a line end, met before the
+// right file, costs the search a bounded read (a sparse file: made at once).
+TEST_F(InterfaceFiles, SearchReadsALargeGarbledCandidateOnlyAsFarAsItsHeader)
+{
+    const qint64 size = 64 * 1024 * 1024;
+    QDir().mkpath(at("Import"));
+    QFile garbled(at("Import/0-garbled.xif"));
+    ASSERT_TRUE(garbled.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(garbled.resize(size));
+    garbled.close();
+    const QString right = writeXifFor(at("Import/1-right.xif"), "9C4B7205990A0400");
+
+    const std::optional<qint64> before = bytesReadByThisProcess();
+    if (!before)
+        GTEST_SKIP() << "/proc/self/io is not readable here";
+    QString wanted = "9C4B7205990A0400";
+    EXPECT_EQ(FindXifFile(at("Import"), wanted), right);
+    const qint64 read = *bytesReadByThisProcess() - *before;
+    EXPECT_LT(read, 1024 * 1024) << read << " bytes read for a search over a file of " << size;
+}
+
 TEST_F(InterfaceFiles, SearchIsDepthFirstTopBeforeDeeper)
 {
     const QString other = "9C4B7205150A0400";
@@ -91,6 +163,9 @@ TEST_F(InterfaceFiles, SearchChecksTheModelAndSkipsWhatItCannotUse)
 
     writeXifFor(at("Import/4-in-range.xif"), "9C4B7205990A0407");
     EXPECT_EQ(FindXifFile(at("Import"), wanted), at("Import/4-in-range.xif"));
+    // Only folders are skipped for a leading "."; such a file is read.
+    writeXifFor(at("Import/.0-dotted.xif"), "9C4B7205990A0402");
+    EXPECT_EQ(FindXifFile(at("Import"), wanted), at("Import/.0-dotted.xif"));
     EXPECT_EQ(FindXifFile(at("no such folder"), wanted), "");
     QDir().mkpath(at("Empty"));
     EXPECT_EQ(FindXifFile(at("Empty"), wanted), "");

@@ -1,5 +1,6 @@
 // XIF32BIN over fixture files: what it writes is what template import reads.
 #include "platform/objectserver/XfbFile.h"
+#include "platform/xif/XifFile.h"
 #include "support/TempRoot.h"
 
 #include <QDir>
@@ -8,6 +9,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using namespace lns;
 
@@ -128,6 +131,85 @@ TEST(Xif32Bin, UnwritableOutputFailsAndKeepsNoPartialFile)
         EXPECT_FALSE(QFileInfo::exists(xfb));
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("file")});
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The output named as the input, or as the input's file under another name:
+// the .XIF would be replaced by its compiled form.
+TEST(Xif32Bin, OutputThatIsTheInputIsRefusedAndTheInputKept)
+{
+    QTemporaryDir dir;
+    const QString xif = dir.filePath(QStringLiteral("KT-Sorvik.XIF"));
+    ASSERT_TRUE(QFile::copy(fixture("KT-Sorvik.XIF"), xif));
+    const QByteArray original = contentOf(xif);
+    ASSERT_TRUE(QFile::link(xif, dir.filePath(QStringLiteral("symlink.XFB"))));
+    ASSERT_EQ(::link(QFile::encodeName(xif).constData(), QFile::encodeName(dir.filePath(QStringLiteral("hardlink.XFB"))).constData()), 0);
+    ASSERT_TRUE(QFile::link(xif, dir.filePath(QStringLiteral("symlink.XIF"))));
+
+    const struct {
+        QString input;
+        QString output;
+    } cases[] = {
+        {xif, xif},
+        {xif, dir.path() + QStringLiteral("/./KT-Sorvik.XIF")},
+        {xif, dir.filePath(QStringLiteral("symlink.XFB"))},
+        {xif, dir.filePath(QStringLiteral("hardlink.XFB"))},
+        {dir.filePath(QStringLiteral("symlink.XIF")), xif},
+    };
+    for (const auto& c : cases) {
+        const ConverterRun run = convert(c.input, c.output);
+        EXPECT_EQ(run.status, 2) << c.output.toStdString() << ": " << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(QLatin1String("same file"))) << run.errors.toStdString();
+        EXPECT_EQ(contentOf(xif), original) << c.output.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("symlink.XFB"))).isSymLink());
+
+    // A copy is another file: it is written.
+    const QString copy = dir.filePath(QStringLiteral("copy.XFB"));
+    ASSERT_TRUE(QFile::copy(xif, copy));
+    EXPECT_EQ(convert(xif, copy).status, 0);
+    EXPECT_EQ(readBack(copy).programId, QStringLiteral("9C4B7205140A0400"));
+}
+
+// Inputs the reader refuses end with status 1 and leave no output; the large
+// one is a sparse file, made at once.
+TEST(Xif32Bin, RefusedInterfacesEndWithStatusOne)
+{
+    QFile source(fixture("KT-Sorvik.XIF"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray sorvik = source.readAll();
+    const QByteArray head = "File: x.xif\nheader\nheader\n9C:4B:72:05:14:0A:04:00\n";
+    const struct {
+        const char* what;
+        QByteArray text;
+        qint64 size;   // the file is extended to this size (zeros) when larger
+        const char* message;
+    } cases[] = {
+        {"too large", sorvik + "\n# padding:", maxXifFileSize + 1, "larger than"},
+        {"one NV name twice", head + "NV 0 nviValue input\nNV 1 nvivalue output\n", 0, "already that of NV 0"},
+        {"control character", head + "NV 0 nvi\x02Value input\n", 0, "control character"},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        const QString xif = dir.filePath(QStringLiteral("refused.xif"));
+        const QString xfb = dir.filePath(QStringLiteral("refused.XFB"));
+        QFile f(xif);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.text);
+        if (c.size > f.size()) {
+            ASSERT_TRUE(f.resize(c.size));
+        }
+        f.close();
+        const ConverterRun run = convert(xif, xfb);
+        EXPECT_EQ(run.status, 1) << c.what << ": " << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(QLatin1String(c.message))) << c.what << ": " << run.errors.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(xfb)) << c.what;
+    }
 }
 
 TEST(Xif32Bin, WrongArgumentCountIsAUsageError)

@@ -125,6 +125,74 @@ TEST(XifFile, MalformedFilesNameTheirLine)
     }
 }
 
+// Interfaces the Object Server could not hold: its collections find an NV by
+// its name without regard to ASCII letter case, and no tool shows or matches a
+// name with a control character in it.
+TEST(XifFile, InterfacesTheObjectServerCannotHoldAreRefused)
+{
+    const QByteArray head = "File: x.xif\nheader\nheader\n9C:4B:72:05:14:0A:04:00\n";
+    const struct {
+        QByteArray declarations;
+        const char* where;   // nullptr: accepted
+        const char* what;
+    } cases[] = {
+        {"NV 0 nviValue input\nNV 1 nviValue output\n", "line 6", "already that of NV 0"},
+        {"NV 0 nviValue input\nNV 1 NVIVALUE output\n", "line 6", "already that of NV 0"},
+        {QByteArray("NV 0 nvi\0Value input\n", 21), "line 5", "control character 0x00"},
+        {"NV 0 nvi\x01Value input\n", "line 5", "control character 0x01"},
+        {"NV 0 nviValue input SNVT_\x1b[2Jtemp\n", "line 5", "control character 0x1b"},
+        {"OBJ 0 Node\x7fObject 0\n", "line 5", "control character 0x7f"},
+        {"OBJ 0 NodeObject 0\nCP F:0/C:0:49 SCPT\x85max\n", "line 6", "control character 0x85"},
+        // What the server tells apart is accepted: letters beyond ASCII keep
+        // their case, and CPs of several owners share their names.
+        {"NV 0 nvi\xc4 input\nNV 1 nvi\xe4 output\n", nullptr, ""},
+        {"OBJ 0 NodeObject 0\nCP F:0/C:0:49 SCPTmaxSendTime\nCP C:0:49 SCPTmaxSendTime\n", nullptr, ""},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QStringLiteral("x.xif"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(head + c.declarations);
+        f.close();
+        QString error;
+        const auto xif = readXifFile(path, &error);
+        if (!c.where) {
+            EXPECT_TRUE(xif) << c.declarations.toHex().constData() << ": " << error.toStdString();
+            continue;
+        }
+        EXPECT_FALSE(xif) << c.declarations.toHex().constData();
+        EXPECT_TRUE(error.contains(QLatin1String(c.where)) && error.contains(QLatin1String(c.what)))
+            << c.declarations.toHex().constData() << " -> " << error.toStdString();
+    }
+}
+
+// Sparse files: large, yet made at once and read no further than the limit.
+TEST(XifFile, AFileLargerThanAnyInterfaceFileIsRefusedUnread)
+{
+    QFile source(fixture("KT-Sorvik.XIF"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray interface = source.readAll() + "\n# padding:";
+    QTemporaryDir dir;
+    for (const qint64 size : {maxXifFileSize, maxXifFileSize + 1}) {
+        const QString path = dir.filePath(QStringLiteral("large.xif"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(interface);
+        ASSERT_TRUE(f.resize(size));   // the padding comment runs to the end
+        f.close();
+        QString error;
+        const auto xif = readXifFile(path, &error);
+        if (size <= maxXifFileSize) {
+            ASSERT_TRUE(xif) << size << ": " << error.toStdString();
+            EXPECT_EQ(xif->networkVariables.size(), 61);
+        } else {
+            EXPECT_FALSE(xif) << size;
+            EXPECT_TRUE(error.contains(path) && error.contains(QLatin1String("larger than"))) << error.toStdString();
+        }
+    }
+}
+
 TEST(XifFile, MissingFileIsReported)
 {
     QString error;
