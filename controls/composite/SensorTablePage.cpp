@@ -1,5 +1,6 @@
 #include "controls/composite/SensorTablePage.h"
 
+#include "common/MessageBox.h"
 #include "common/Twips.h"
 #include "controls/composite/UCPTSensorTab.h"
 #include "controls/composite/UCPTSensorTabX.h"
@@ -54,45 +55,86 @@ void SensorTablePage::setChanged(bool on)
 
 void SensorTablePage::setSelectedControls(const QList<QObject*>& controls)
 {
+    for (const QPointer<SensorTableEditor>& t : std::as_const(m_selection))
+        if (t)
+            disconnect(t, &QObject::destroyed, this, &SensorTablePage::tableGone);
     m_selection.clear();
-    for (QObject* c : controls)
-        m_selection.append(c);
-    m_name->setEnabled(controls.size() <= 1);
-    if (controls.isEmpty())
+    for (QObject* c : controls) {
+        if (SensorTableEditor* table = pageTable(c)) {
+            m_selection.append(table);
+            connect(table, &QObject::destroyed, this, &SensorTablePage::tableGone);
+        }
+    }
+    m_name->setEnabled(m_selection.size() <= 1);
+    if (m_selection.isEmpty())
         return;
-    QObject* first = controls.first();
-    m_name->setText(first->property("UCPT_Name").toString());
-    m_temperature->setText(first->property("LabelTemperatur").toString());
-    m_resistance->setText(first->property("LabelWiderstand").toString());
-    m_sensorType->setText(first->property("LabelSensorType").toString());
-    m_messType->setText(first->property("LabelMessType").toString());
+    const SensorTableEditor* first = m_selection.first();
+    m_name->setText(first->ucptName());
+    m_temperature->setText(first->labelTemperatur());
+    m_resistance->setText(first->labelWiderstand());
+    m_sensorType->setText(first->labelSensorType());
+    m_messType->setText(first->labelMessType());
+}
+
+// Called while the table is being destroyed: only its address is used.
+void SensorTablePage::tableGone(QObject* table)
+{
+    const auto gone = [table](const QPointer<SensorTableEditor>& t) {
+        return !t || static_cast<QObject*>(t.data()) == table;
+    };
+    const bool wasFirst = !m_selection.isEmpty() && gone(m_selection.first());
+    m_selection.removeIf(gone);
+    m_name->setEnabled(m_selection.size() <= 1);
+    if (wasFirst && !m_selection.isEmpty())
+        m_name->setText(m_selection.first()->ucptName());
+}
+
+QList<SensorTableEditor*> SensorTablePage::tables() const
+{
+    QList<SensorTableEditor*> live;
+    for (const QPointer<SensorTableEditor>& t : m_selection)
+        if (t)
+            live.append(t);
+    return live;
 }
 
 QList<QObject*> SensorTablePage::selectedControls() const
 {
     QList<QObject*> controls;
-    for (const QPointer<QObject>& c : m_selection)
-        if (c)
-            controls.append(c);
+    for (SensorTableEditor* t : tables())
+        controls.append(t);
     return controls;
 }
 
-void SensorTablePage::applyChanges()
+bool SensorTablePage::applyChanges()
 {
-    const QList<QObject*> controls = selectedControls();
-    if (controls.isEmpty())
-        return;
-    QObject* first = controls.first();
-    first->setProperty("UCPT_Name", m_name->text());
-    for (QObject* c : controls) {
-        if (SensorTableEditor* table = pageTable(c)) {
-            table->setLabelTemperatur(m_temperature->text());
-            table->setLabelWiderstand(m_resistance->text());
-        }
+    const QList<SensorTableEditor*> selected = tables();
+    if (selected.isEmpty())
+        return true;
+    // What a table refused, one "table: member" a line.
+    QStringList refused;
+    const auto write = [&refused](SensorTableEditor* t, bool (SensorTableEditor::*setter)(const QString&),
+                                  const QLineEdit* box, const char* member) {
+        if (!(t->*setter)(box->text()))
+            refused << t->ucptName() + QStringLiteral(": ") + QLatin1String(member);
+    };
+    SensorTableEditor* first = selected.first();
+    first->setUcptName(m_name->text());
+    for (SensorTableEditor* t : selected) {
+        write(t, &SensorTableEditor::setLabelTemperatur, m_temperature, "LabelTemperatur");
+        write(t, &SensorTableEditor::setLabelWiderstand, m_resistance, "LabelWiderstand");
     }
-    first->setProperty("LabelSensorType", m_sensorType->text());
-    first->setProperty("LabelMessType", m_messType->text());
+    write(first, &SensorTableEditor::setLabelSensorType, m_sensorType, "LabelSensorType");
+    write(first, &SensorTableEditor::setLabelMessType, m_messType, "LabelMessType");
+    if (!refused.isEmpty()) {
+        setChanged(true);
+        lns::showMessage(QStringLiteral("Nicht übernommen:\n") + refused.join(QLatin1Char('\n'))
+                             + QStringLiteral("\n\nDie Beschriftungen lassen sich nur im Entwurfsmodus ändern."),
+                         lns::Buttons::Ok, lns::Icon::Exclamation, windowTitle());
+        return false;
+    }
     setChanged(false);
+    return true;
 }
 
 SensorTableEditor* SensorTab_::pageTable(QObject* control) const { return qobject_cast<UCPTSensorTab*>(control); }

@@ -12,20 +12,27 @@ class SensorTableEditor;
 
 // The design-time page of the sensor tables ("Allgemein"): the table's name
 // and its four label texts. Its host gives it the selected controls and asks
-// it to apply: the name and the two single label texts go to the first
-// selected table, the temperature and resistance label stems to every
-// selected table of the page's type. Label texts take effect in design mode
-// only, where the page is used.
+// it to apply. The page works on the selected tables of its own type only: a
+// control of the other table type, or no table at all, gets nothing from it.
+// The name and the two single label texts go to the first of them, the
+// temperature and resistance label stems to every one. Label texts take
+// effect in design mode only, where the page is used.
 class SensorTablePage : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool Changed READ changed WRITE setChanged NOTIFY changedChanged)
 
 public:
-    // The selection changed: the boxes show the first control's texts, and the
-    // name box is open only for a single control.
+    // The selection changed: the boxes show the first table's texts, and the
+    // name box is open only for a single table. A table that goes away before
+    // the next selection leaves it; when it was the first, the name box shows
+    // the new first table's name, so no other table receives a stale name.
     void setSelectedControls(const QList<QObject*>& controls);
+    // The selected tables of the page's type that still exist.
     QList<QObject*> selectedControls() const;
-    void applyChanges();
+    // Writes the boxes to the tables. A write that a table refuses (a label
+    // text outside design mode) leaves the page changed and is reported in a
+    // message box; false then.
+    bool applyChanges();
 
     // Something was edited and not yet applied.
     bool changed() const { return m_changed; }
@@ -48,13 +55,15 @@ protected:
 private:
     QLineEdit* box(const QString& name, int left, int top, int width);
     QLabel* label(const QString& name, const QString& text, int left, int top, int width);
+    QList<SensorTableEditor*> tables() const;
+    void tableGone(QObject* table);
 
     QLineEdit* m_name;
     QLineEdit* m_temperature;
     QLineEdit* m_resistance;
     QLineEdit* m_sensorType;
     QLineEdit* m_messType;
-    QList<QPointer<QObject>> m_selection;
+    QList<QPointer<SensorTableEditor>> m_selection;
     bool m_changed = false;
 };
 
