@@ -22,7 +22,8 @@ bool IsDirectory(const QString& path);
 // Depth first from a folder: its own .XIF files (name order) before its
 // sub-folders; the first file of the wanted ID's family wins. Symbolic links
 // are not followed, folders whose names begin with "." are skipped (files
-// with such names are read) and an unreadable file is passed over. The wanted ID is upper-cased in place.
+// with such names are read) and an unreadable file is passed over. The
+// wanted ID is upper-cased in place.
 QString FindXifFile(const QString& folder, QString& programId, ModelRange range = profileModelRange());
 
 // The automatic search: unless RemoteMode, XifSearchDirectory becomes the
