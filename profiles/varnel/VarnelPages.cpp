@@ -16,12 +16,15 @@ constexpr int LineSpacing = 360;
 constexpr int LabelHeight = 255;
 constexpr int BoxHeight = 285;
 
-enum Width { Wide = 4575, Medium = 2055, Narrow = 735 };
+// Wide boxes end where the right column's boxes end.
+enum Width { Wide = 4455, Medium = 2055, Narrow = 735 };
 
 struct Column {
     int labelLeft, labelWidth, boxLeft;
 };
-constexpr Column Left{240, 1500, 1800};
+// The left column's boxes stand far enough right for its longest names
+// ("SCPTmaxSendTime:") in the dialog font.
+constexpr Column Left{240, 1650, 1920};
 constexpr Column Right{4200, 1380, 5640};
 
 // A row's place on its page: the row (offset from the page's first row), its

@@ -161,3 +161,13 @@ TEST_F(VarnelWindow, TheResourceCheckOpensTheCatalogOnceAndAsksNothing)
     EXPECT_TRUE(demo.process.boxes.shown.isEmpty()) << demo.process.boxes.texts().join('|').toStdString();
     EXPECT_EQ(box(5)->text(), "+900.0");
 }
+TEST_F(VarnelWindow, EveryLabelTextFitsItsLabel)
+{
+    configure();
+    for (int row = 0; row < window().table().size(); ++row) {
+        auto* label = qobject_cast<QLabel*>(window().control("lblNv", row));
+        ASSERT_NE(label, nullptr);
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+            << label->text().toStdString() << " " << label->fontMetrics().horizontalAdvance(label->text());
+    }
+}
