@@ -1,20 +1,17 @@
 #include "VarnelPages.h"
 
 #include "VarnelTable.h"
+#include "framework/engine/PagePlacements.h"
 
 namespace varnel {
 
 namespace {
 
-using fw::PagePlacement;
 using fw::WindowPage;
-namespace Class = fw::ControlClass;
 
 constexpr int LineTop = 480;
 constexpr int FirstLineTop = 720;
 constexpr int LineSpacing = 360;
-constexpr int LabelHeight = 255;
-constexpr int BoxHeight = 285;
 
 // Wide boxes end where the right column's boxes end.
 enum Width { Wide = 4455, Medium = 2055, Narrow = 735 };
@@ -28,13 +25,9 @@ constexpr Column Left{240, 1650, 1920};
 constexpr Column Right{4200, 1380, 5640};
 
 // A row's place on its page: the row (offset from the page's first row), its
-// text box (element perChannel * n + offset of the array, n the channel),
-// the box's width, the column and the line from the top.
+// box's width, the column and the line from the top.
 struct Slot {
     int rowOffset;
-    const char* array;
-    int perChannel;
-    int offset;
     Width width;
     Column column;
     int line;
@@ -43,46 +36,43 @@ struct Slot {
 
 // From top to bottom.
 const Slot InformationSlots[] = {
-    {2, "txtNvo", 0, 0, Wide, Left, 0},     // nvoStatus
-    {3, "txtNvo", 0, 1, Wide, Left, 1},     // nvoFileDirectory
-    {4, "txtNvo", 0, 2, Medium, Left, 2},   // nvoTime
-    {0, "txtNvi", 0, 0, Wide, Left, 3},     // nviRequest
-    {1, "txtNvi", 0, 1, Medium, Left, 4},   // nviTimeSet
-    {5, "txtCp", 0, 0, Medium, Left, 5},    // SCPTmaxSendTime
-    {6, "txtCp", 0, 1, Medium, Left, 6},    // SCPTminSendTime
+    {2, Wide, Left, 0},     // nvoStatus
+    {3, Wide, Left, 1},     // nvoFileDirectory
+    {4, Medium, Left, 2},   // nvoTime
+    {0, Wide, Left, 3},     // nviRequest
+    {1, Medium, Left, 4},   // nviTimeSet
+    {5, Medium, Left, 5},   // SCPTmaxSendTime
+    {6, Medium, Left, 6},   // SCPTminSendTime
 };
 
 // Channel n; the version boxes show the block's version and take no edits.
 const Slot ChannelSlots[] = {
-    {0, "txtNvi", 1, 1, Wide, Left, 0},        // nviHistTime_n
-    {1, "txtNvo", 2, 1, Wide, Left, 1},        // nvoMeterVal_n
-    {2, "txtCp", 10, -8, Wide, Left, 2},       // SCPTsndDelta
-    {3, "txtCp", 10, -7, Medium, Left, 3},     // SCPTinvrtOut of the meter value
-    {4, "txtNvo", 2, 2, Wide, Left, 4},        // nvoHistVal_n
-    {5, "txtCp", 10, -6, Medium, Left, 5},     // SCPTtimePeriod
-    {6, "txtCp", 10, -5, Wide, Left, 6},       // SCPTlocation
-    {10, "txtCp", 10, -1, Medium, Left, 7},    // SCPTpulseValue
-    {11, "txtCp", 10, 0, Medium, Left, 8},     // SCPTbaseValue
-    {12, "txtCp", 10, 1, Medium, Left, 9},     // SCPTinvrtOut of the block
-    {7, "txtCp", 10, -4, Narrow, Right, 7},    // SCPTnumDigits
-    {8, "txtCp", 10, -3, Narrow, Right, 8, false},   // SCPTobjMajVer
-    {9, "txtCp", 10, -2, Narrow, Right, 9, false},   // SCPTobjMinVer
+    {0, Wide, Left, 0},             // nviHistTime_n
+    {1, Wide, Left, 1},             // nvoMeterVal_n
+    {2, Wide, Left, 2},             // SCPTsndDelta
+    {3, Medium, Left, 3},           // SCPTinvrtOut of the meter value
+    {4, Wide, Left, 4},             // nvoHistVal_n
+    {5, Medium, Left, 5},           // SCPTtimePeriod
+    {6, Wide, Left, 6},             // SCPTlocation
+    {10, Medium, Left, 7},          // SCPTpulseValue
+    {11, Medium, Left, 8},          // SCPTbaseValue
+    {12, Medium, Left, 9},          // SCPTinvrtOut of the block
+    {7, Narrow, Right, 7},          // SCPTnumDigits
+    {8, Narrow, Right, 8, false},   // SCPTobjMajVer
+    {9, Narrow, Right, 9, false},   // SCPTobjMinVer
 };
 
 template <std::size_t N>
-WindowPage page(const QString& tab, int lineNumber, int n, int firstRow, const Slot (&slots)[N])
+WindowPage page(const QString& tab, int lineNumber, int firstRow, const Slot (&slots)[N])
 {
-    WindowPage p{tab, {}};
-    p.controls << fw::place(Class::Line, QStringLiteral("Line%1").arg(lineNumber), -1, 240, LineTop, 6135, 15);
+    const auto& rows = tableRows();
+    WindowPage p{tab, {fw::lineAt(QStringLiteral("Line%1").arg(lineNumber), 240, LineTop, 6135)}};
     for (const Slot& s : slots) {
         const int row = firstRow + s.rowOffset;
         const int top = FirstLineTop + s.line * LineSpacing;
-        p.controls << fw::place(Class::Label, QStringLiteral("lblNv"), row, s.column.labelLeft, top + 30,
-                                s.column.labelWidth, LabelHeight, tableRows()[row].Name + QLatin1Char(':'));
-        PagePlacement box = fw::place(Class::TextBox, QString::fromLatin1(s.array), s.perChannel * n + s.offset,
-                                      s.column.boxLeft, top, s.width, BoxHeight);
+        fw::PagePlacement box = fw::rowBox(rows, row, s.column.boxLeft, top, s.width);
         box.enabled = s.enabled;
-        p.controls << box;
+        p.controls << fw::rowLabel(rows, row, s.column.labelLeft, top + 30, s.column.labelWidth) << box;
     }
     return p;
 }
@@ -92,9 +82,9 @@ WindowPage page(const QString& tab, int lineNumber, int n, int firstRow, const S
 const QVector<fw::WindowPage>& windowPages()
 {
     static const QVector<WindowPage> pages = [] {
-        QVector<WindowPage> p{page(QStringLiteral("Information"), 1, 0, 0, InformationSlots)};
+        QVector<WindowPage> p{page(QStringLiteral("Information"), 1, 0, InformationSlots)};
         for (int n = 1; n <= 4; ++n)
-            p << page(QStringLiteral("Kanal %1").arg(n), n + 1, n, channelFirstRow(n), ChannelSlots);
+            p << page(QStringLiteral("Kanal %1").arg(n), n + 1, channelFirstRow(n), ChannelSlots);
         return p;
     }();
     return pages;
