@@ -1,0 +1,8 @@
+#pragma once
+#include "framework/ProfileConstants.h"
+
+namespace justro {
+
+const fw::ProfileConstants& constants();
+
+} // namespace justro

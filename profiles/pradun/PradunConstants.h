@@ -1,0 +1,8 @@
+#pragma once
+#include "framework/ProfileConstants.h"
+
+namespace pradun {
+
+const fw::ProfileConstants& constants();
+
+} // namespace pradun
