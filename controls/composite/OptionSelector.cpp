@@ -180,8 +180,16 @@ void OptionSelector::setForeColor(lns::ColorNumber color)
 void OptionSelector::setMonitor(bool on)
 {
     m_monitor = on;
-    m_inner->setVisible(on);
+    showInnerWhereItFits();
     markChanged(QStringLiteral("Monitor"));
+}
+
+void OptionSelector::showInnerWhereItFits()
+{
+    // A control narrower than the inner editor's place would show a sliver of
+    // its frame beside the options: then the editor stays hidden.
+    const QRect place = m_inner->geometry();
+    m_inner->setVisible(m_monitor && place.right() < width());
 }
 
 // --- option texts -----------------------------------------------------------
@@ -241,6 +249,7 @@ void OptionSelector::layoutConstituents()
     for (int n = 0; n < optionCount(); ++n)
         m_buttons[n]->setGeometry(lns::twipsToPixels(OptionPitch * n), 0, lns::twipsToPixels(OptionWidth), h);
     m_inner->setGeometry(lns::twipsToPixels(m_design.innerLeftTwips), 0, lns::twipsToPixels(m_design.innerWidthTwips), h);
+    showInnerWhereItFits();
 }
 
 void OptionSelector::resizeEvent(QResizeEvent* event)

@@ -153,6 +153,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void showInnerWhereItFits();
     bool m_hasValue = true;
     void optionClicked(int n);
     void innerLeft();

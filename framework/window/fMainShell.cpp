@@ -8,6 +8,7 @@
 #include "framework/engine/DeviceProfile.h"
 #include "common/LateBinding.h"
 #include "framework/DeviceImage.h"
+#include "framework/window/DialogFont.h"
 #include "framework/engine/TableFill.h"
 #include "framework/window/TextBox.h"
 #include "platform/controls/EchLog.h"
@@ -45,10 +46,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
 void fMain::buildShell()
 {
     const ShellLayout& shell = deviceProfile().shell;
-    // The pages are laid out in twips for an 8-point dialog font.
-    QFont dialogFont = font();
-    dialogFont.setPointSizeF(8);
-    setFont(dialogFont);
+    setFont(dialogFont());
     buildMenu();
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));

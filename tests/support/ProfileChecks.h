@@ -26,3 +26,15 @@ void expectEveryRowHasItsBoxAndLabel(const fw::fMain& window, const QVector<fw::
 void expectPagesLaidOut(const fw::fMain& window);
 
 } // namespace lnstest
+
+namespace lnstest {
+
+// Every visible label, text field, button and option of the window shows its
+// whole text at the window's font: measured with the font's metrics against
+// the room the control gives its text. Returns the controls that cut theirs.
+QStringList textsCutOff(const fw::fMain& window);
+
+// Saves a picture of every tab of the window as <folder>/<prefix>-<n>.png.
+void saveTabPictures(fw::fMain& window, const QString& folder, const QString& prefix);
+
+} // namespace lnstest

@@ -249,6 +249,24 @@ TEST(LevelSelectors, MonitorShowsTheInnerEditorAlsoFromTheBag)
     EXPECT_TRUE(loaded.innerEditor()->isHidden());
 }
 
+// A window that places the selector narrower than its inner editor's place
+// shows the options alone: no sliver of the editor's frame beside them.
+TEST(LevelSelectors, TheInnerEditorShowsOnlyWhereItFitsWhole)
+{
+    auto s = newSelector<SHAPE_LEVDISC_ON_OFF>();
+    s->show();
+    const QRect place = s->innerEditor()->geometry();
+    s->resize(place.right() + 1, s->height());
+    QApplication::processEvents();
+    EXPECT_FALSE(s->innerEditor()->isHidden());
+    s->resize(place.left() + 5, s->height());
+    QApplication::processEvents();
+    EXPECT_TRUE(s->innerEditor()->isHidden());
+    s->resize(place.right() + 1, s->height());
+    QApplication::processEvents();
+    EXPECT_FALSE(s->innerEditor()->isHidden()) << "Monitor still asks for it";
+}
+
 TEST(LevelSelectors, LayoutInTwips)
 {
     auto t = newSelector<SHAPE_LEVDISC_TRIPLE>();

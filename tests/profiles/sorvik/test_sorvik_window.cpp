@@ -108,3 +108,12 @@ TEST_F(SorvikWindow, DeviceImageBesideTheTabsKeepsItsSize)
     EXPECT_EQ(tip->toolTip(), "virtual QORV device");
     EXPECT_FALSE(window().tabData()->geometry().intersects(image->geometry()));
 }
+
+TEST_F(SorvikWindow, EveryTextFitsItsControl)
+{
+    configure();
+    if (const QByteArray folder = qgetenv("LNS_WINDOW_PICTURES"); !folder.isEmpty())
+        lnstest::saveTabPictures(window(), QString::fromLocal8Bit(folder), QStringLiteral("kt-sorvik"));
+    const QStringList cut = lnstest::textsCutOff(window());
+    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " texts cut off:\n" << cut.join('\n').toStdString();
+}
