@@ -31,8 +31,9 @@ namespace lnstest {
 
 // Every visible label, text field, button and option of the window shows its
 // whole text at the window's font: measured with the font's metrics against
-// the room the control gives its text. Returns the controls that cut theirs.
-QStringList textsCutOff(const fw::fMain& window);
+// the room the control gives its text, with the window shown. Returns the
+// controls that cut theirs.
+QStringList textsCutOff(fw::fMain& window);
 
 // Saves a picture of every tab of the window as <folder>/<prefix>-<n>.png.
 void saveTabPictures(fw::fMain& window, const QString& folder, const QString& prefix);

@@ -55,8 +55,11 @@ int lineEditRoom(const QLineEdit* e)
 
 } // namespace
 
-QStringList textsCutOff(const fw::fMain& window)
+QStringList textsCutOff(fw::fMain& window)
 {
+    // Laid out as the user sees it: some controls size their parts when shown.
+    window.show();
+    QApplication::processEvents();
     QStringList cut;
     for (const QLabel* l : window.findChildren<QLabel*>()) {
         if (!shown(l, &window) || l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull())

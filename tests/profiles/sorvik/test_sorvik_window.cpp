@@ -116,4 +116,11 @@ TEST_F(SorvikWindow, EveryTextFitsItsControl)
         lnstest::saveTabPictures(window(), QString::fromLocal8Bit(folder), QStringLiteral("kt-sorvik"));
     const QStringList cut = lnstest::textsCutOff(window());
     EXPECT_TRUE(cut.isEmpty()) << cut.size() << " texts cut off:\n" << cut.join('\n').toStdString();
+
+    // The measure sees a label made too narrow.
+    auto* label = qobject_cast<QWidget*>(control("lblNv", 3));
+    label->resize(label->width() / 2, label->height());
+    const QStringList narrow = lnstest::textsCutOff(window());
+    ASSERT_EQ(narrow.size(), 1);
+    EXPECT_TRUE(narrow[0].contains("lblNv(3)")) << narrow[0].toStdString();
 }
