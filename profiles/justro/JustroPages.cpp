@@ -9,8 +9,10 @@ namespace {
 
 using fw::editorAt;
 
-constexpr int LabelLeft = 240, LabelWidth = 1500, ValueLeft = 1800, Height = 285;
-constexpr int RightLabelLeft = 3600, RightBoxLeft = 5160, BoxWidth = 1095;
+// The labels start left of the lines so that the longest names fit the dialog
+// font before the value column.
+constexpr int LabelLeft = 120, LabelWidth = 1665, ValueLeft = 1800, Height = 285;
+constexpr int RightLabelLeft = 3600, RightLabelWidth = 1500, RightBoxLeft = 5160, BoxWidth = 1095;
 constexpr int SelectorWidth = 4455, CountWidth = 1695;
 
 // The label of a row that the window never shows.
@@ -52,8 +54,9 @@ fw::PagePlacement counter(int index, int top, int rangeMax, const QString& toolT
 QVector<fw::PagePlacement> shown(int row, int top, bool right = false, int boxWidth = BoxWidth)
 {
     const int labelLeft = right ? RightLabelLeft : LabelLeft;
+    const int labelWidth = right ? RightLabelWidth : LabelWidth;
     const int boxLeft = right ? RightBoxLeft : ValueLeft;
-    return {fw::rowLabel(tableRows(), row, labelLeft, top, LabelWidth, Height),
+    return {fw::rowLabel(tableRows(), row, labelLeft, top, labelWidth, Height),
             fw::rowBox(tableRows(), row, boxLeft, top, boxWidth, Height)};
 }
 

@@ -9,7 +9,9 @@ namespace {
 
 using fw::editorAt;
 
-constexpr int LabelLeft = 240, LabelWidth = 1500, ValueLeft = 1800, Height = 285;
+// The labels start left of the lines so that the longest names fit the dialog
+// font before the value column.
+constexpr int LabelLeft = 120, LabelWidth = 1665, ValueLeft = 1800, Height = 285;
 int line(int k) { return 720 + 360 * k; }
 
 // The label of a row that the window never shows.

@@ -14,7 +14,10 @@ constexpr int FirstInputRow = 8;
 constexpr int LineTop = 720;
 constexpr int LinePitch = 360;
 constexpr int Height = 285;
-constexpr int LabelWidth = 1500;
+// The labels start left of the lines so that the longest names fit the dialog
+// font before the value column.
+constexpr int LabelLeft = 120;
+constexpr int LabelWidth = 1665;
 constexpr int InputBoxWidth = 1000;
 
 int switchRow(int n) { return FirstInputRow + 2 * (n - 1); }
@@ -34,15 +37,16 @@ fw::WindowPage informationPage(const QVector<fw::RowSpec>& rows)
     auto& c = page.controls;
     auto line = [](int k) { return LineTop + LinePitch * k; };
     c << fw::lineAt(QStringLiteral("Line1"), 240, 600, 6120)
-      << fw::rowLabel(rows, 7, 240, line(0), LabelWidth, Height) << fw::rowBox(rows, 7, 1800, line(0), 3000, Height)
-      << fw::rowLabel(rows, 3, 240, line(1), LabelWidth, Height)
+      << fw::rowLabel(rows, 7, LabelLeft, line(0), LabelWidth, Height)
+      << fw::rowBox(rows, 7, 1800, line(0), 3000, Height)
+      << fw::rowLabel(rows, 3, LabelLeft, line(1), LabelWidth, Height)
       << fw::editorAt(QStringLiteral("TIMESEC"), QStringLiteral("TIMESEC1"), 0, 1800, line(1), 1365, Height)
-      << fw::rowLabel(rows, 4, 240, line(2), LabelWidth, Height)
+      << fw::rowLabel(rows, 4, LabelLeft, line(2), LabelWidth, Height)
       << fw::editorAt(QStringLiteral("TIMESEC"), QStringLiteral("TIMESEC1"), 1, 1800, line(2), 1365, Height)
-      << fw::rowLabel(rows, 5, 240, line(3), LabelWidth, Height)
+      << fw::rowLabel(rows, 5, LabelLeft, line(3), LabelWidth, Height)
       << fw::editorAt(QStringLiteral("SHAPE_STATE_X"), QStringLiteral("SHAPE_STATE_X1"), -1, 1800, line(3), 4695,
                       Height)
-      << fw::rowLabel(rows, 6, 240, line(4), LabelWidth, Height)
+      << fw::rowLabel(rows, 6, LabelLeft, line(4), LabelWidth, Height)
       << fw::editorAt(QStringLiteral("COUNT"), QStringLiteral("COUNT1"), -1, 1800, line(4), 1695, Height);
     for (int row : {0, 1, 2})
         c << fw::rowLabel(rows, row, 0, 0, 1200, fw::RowLabelHeight, false);
@@ -61,7 +65,7 @@ fw::WindowPage inputPage(const CounterInputModule& m, const QVector<fw::RowSpec>
     for (int n = first; n <= std::min(first + m.inputsPerTab - 1, m.inputs); ++n) {
         const int top = LineTop + LinePitch * (n - first);
         const int row = switchRow(n);
-        c << fw::rowLabel(rows, row, 240, top, LabelWidth, Height)
+        c << fw::rowLabel(rows, row, LabelLeft, top, LabelWidth, Height)
           << fw::rowBox(rows, row, m.switchBoxLeft, top, InputBoxWidth, Height)
           << fw::rowLabel(rows, row + 1, 3600, top, 1740, Height)
           << fw::rowBox(rows, row + 1, 5400, top, InputBoxWidth, Height);

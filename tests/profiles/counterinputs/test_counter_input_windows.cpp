@@ -42,6 +42,7 @@ TEST_P(CounterInputs, EveryRowPlacedOnItsTab)
     const auto rows = profiles::counterInputRows(program().module());
     lnstest::expectEveryRowHasItsBoxAndLabel(window(), rows);
     lnstest::expectPagesLaidOut(window());
+    profiletest::expectShownLabelsFit(window());
     lns::TabControl* tabs = window().tabData();
     ASSERT_EQ(tabs->tabs(), program().constants().tabCaptions.size());
     EXPECT_EQ(tabs->tabsPerRow(), tabs->tabs());

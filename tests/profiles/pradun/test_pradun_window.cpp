@@ -5,6 +5,7 @@
 #include "framework/window/TextBox.h"
 #include "platform/controls/TabControl.h"
 #include "profiles/pradun/PradunTable.h"
+#include "shared/ProfileFiles.h"
 #include "support/ProfileChecks.h"
 
 #include <QLabel>
@@ -26,6 +27,7 @@ TEST_F(PradunWindow, SixTabsInOneRowAndEveryRowPlaced)
         EXPECT_EQ(tabs->TabCaption(i), expected[i]);
     lnstest::expectEveryRowHasItsBoxAndLabel(window(), pradun::tableRows());
     lnstest::expectPagesLaidOut(window());
+    profiletest::expectShownLabelsFit(window());
 }
 
 TEST_F(PradunWindow, OnlyTheTwelveFeedbackBoxesAndNoZevControlAreShown)
