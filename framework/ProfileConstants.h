@@ -54,4 +54,15 @@ struct ProfileConstants {
     VersionInfo version;
 };
 
+// The constants of a module's program as the family names them, from the
+// model's name ("KT-Gostan") and program-ID template: plug-in name
+// "KT-Gostan PlugIn", ProgID "KT_Gostan.LNSPlugInAPI", application title,
+// device identification and template name "KT-Gostan", the registry
+// description "Configuration tool for KT-Gostan devices", the command
+// "TALV Linwave GmbH Configure" (13 on object type 7, scope 3) described
+// "Configure KT-Gostan device", models 00 to 0A, the family's resource set,
+// version 2.0.0 with the maker's copyright line. A profile sets its rows and
+// tabs and changes what its module names otherwise.
+ProfileConstants modelConstants(const QString& model, const QString& programIdTemplate);
+
 } // namespace fw
