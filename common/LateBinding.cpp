@@ -38,15 +38,15 @@ bool setMember(QObject* control, const char* name, const QVariant& value)
 
 namespace {
 
-// Modify_byExtern with one text parameter (by value or by reference) and a bool result.
-std::optional<QMetaMethod> modifyMethod(const QObject* control)
+// A method `name` with one text parameter (by value or by reference) and a bool result.
+std::optional<QMetaMethod> textMethod(const QObject* control, const char* name)
 {
     if (!control)
         return std::nullopt;
     const QMetaObject* meta = control->metaObject();
     for (int i = 0; i < meta->methodCount(); ++i) {
         const QMetaMethod m = meta->method(i);
-        if (m.name() != "Modify_byExtern" || m.parameterCount() != 1)
+        if (m.name() != name || m.parameterCount() != 1)
             continue;
         const bool takesText =
             m.parameterMetaType(0).id() == QMetaType::QString || m.parameterTypeName(0) == "QString&";
@@ -56,20 +56,32 @@ std::optional<QMetaMethod> modifyMethod(const QObject* control)
     return std::nullopt;
 }
 
+std::optional<bool> callTextMethod(const QObject* control, const char* name, const QString& value)
+{
+    const auto method = textMethod(control, name);
+    if (!method)
+        return std::nullopt;
+    QString argument = value;  // the control may take its argument by reference
+    bool answer = false;
+    // A const method is invoked the same way; the control itself is not changed by the call.
+    if (!method->invoke(const_cast<QObject*>(control), Qt::DirectConnection, Q_RETURN_ARG(bool, answer),
+                        Q_ARG(QString, argument)))
+        return std::nullopt;
+    return answer;
+}
+
 } // namespace
 
-bool offersModifyByExtern(const QObject* control) { return modifyMethod(control).has_value(); }
+bool offersModifyByExtern(const QObject* control) { return textMethod(control, "Modify_byExtern").has_value(); }
 
 std::optional<bool> modifyByExtern(QObject* control, const QString& value)
 {
-    const auto method = modifyMethod(control);
-    if (!method)
-        return std::nullopt;
-    QString argument = value;  // the editor may take its argument by reference
-    bool accepted = false;
-    if (!method->invoke(control, Qt::DirectConnection, Q_RETURN_ARG(bool, accepted), Q_ARG(QString, argument)))
-        return std::nullopt;
-    return accepted;
+    return callTextMethod(control, "Modify_byExtern", value);
+}
+
+std::optional<bool> acceptsByExtern(const QObject* control, const QString& value)
+{
+    return callTextMethod(control, "Accepts_byExtern", value);
 }
 
 } // namespace lns

@@ -21,5 +21,8 @@ bool offersModifyByExtern(const QObject* control);
 // Calls Modify_byExtern(value). The answer is the control's own (false: it did
 // not take the value); nothing when it offers no such member.
 std::optional<bool> modifyByExtern(QObject* control, const QString& value);
+// Asks Accepts_byExtern(value): whether Modify_byExtern would take the value,
+// without changing the control. Nothing when the control offers no such member.
+std::optional<bool> acceptsByExtern(const QObject* control, const QString& value);
 
 } // namespace lns

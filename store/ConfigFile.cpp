@@ -79,6 +79,24 @@ QString joinFileItems(QStringView content)
     return joined;
 }
 
+std::optional<QString> decodeConfigFile(const QByteArray& bytes)
+{
+    if (bytes.size() > MaxConfigFileSize)
+        return std::nullopt;
+    // Bytes Windows-1252 leaves undefined; a decoder may pass them on as
+    // control characters, which no configuration holds.
+    for (const char undefined : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'})
+        if (bytes.contains(undefined))
+            return std::nullopt;
+    QStringDecoder decoder(Codepage);
+    if (!decoder.isValid())
+        return std::nullopt;
+    const QString content = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return joinFileItems(content);
+}
+
 std::optional<QString> readConfigFile(const QString& path)
 {
     QFile file(path);
@@ -87,15 +105,9 @@ std::optional<QString> readConfigFile(const QString& path)
     // Read one byte beyond the limit, so a file that grew after its size was
     // looked at is refused as well.
     const QByteArray bytes = file.read(MaxConfigFileSize + 1);
-    if (bytes.size() > MaxConfigFileSize || file.error() != QFileDevice::NoError)
+    if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    QStringDecoder decoder(Codepage);
-    if (!decoder.isValid())
-        return std::nullopt;
-    const QString content = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return joinFileItems(content);
+    return decodeConfigFile(bytes);
 }
 
 } // namespace pelmark

@@ -9,8 +9,8 @@
 
 namespace pelmark {
 
-// Files above this size are refused when loading: a configuration of a whole
-// device is a few kilobytes.
+// Files above this size are refused when loading, and so never written: a
+// configuration of a whole device is a few kilobytes.
 inline constexpr qint64 MaxConfigFileSize = 1024 * 1024;
 
 // The bytes of a file holding `text`; nothing when a character of the text has
@@ -26,9 +26,12 @@ bool writeConfigFile(const QString& path, const QByteArray& bytes);
 // next comma or line break. Blanks before an item are skipped.
 QString joinFileItems(QStringView content);
 
+// The configuration text of a file's bytes; nothing when they are more than
+// MaxConfigFileSize or not Windows-1252 (a byte it leaves undefined included).
+std::optional<QString> decodeConfigFile(const QByteArray& bytes);
+
 // Reads a file written by writeConfigFile back into its configuration text;
-// nothing when the file cannot be read, is larger than MaxConfigFileSize or
-// is not Windows-1252.
+// nothing when the file cannot be read or decodeConfigFile refuses its bytes.
 std::optional<QString> readConfigFile(const QString& path);
 
 } // namespace pelmark

@@ -1,11 +1,12 @@
 #include "store/ConfigText.h"
 
+#include <algorithm>
+#include <span>
+#include <utility>
+
 namespace pelmark {
 
 namespace {
-
-constexpr QStringView AllMarkers[] = {marker::Device, marker::Descriptor, marker::Name, marker::Format,
-                                      marker::Value};
 
 qsizetype skipBlanks(QStringView text, qsizetype pos)
 {
@@ -14,20 +15,99 @@ qsizetype skipBlanks(QStringView text, qsizetype pos)
     return pos;
 }
 
-// Finds the next field enclosed by `mark` from `pos` on: the text after the
-// first marker, without its leading blanks, up to the second marker. On
-// success `pos` moves past the closing marker.
-std::optional<QStringView> takeField(QStringView text, qsizetype& pos, QStringView mark)
+qsizetype lineEnd(QStringView text, qsizetype pos)
 {
-    const qsizetype open = text.indexOf(mark, pos);
-    if (open < 0)
-        return std::nullopt;
-    const qsizetype start = skipBlanks(text, open + mark.size());
-    const qsizetype close = text.indexOf(mark, start);
+    const qsizetype cr = text.indexOf(u'\r', pos);
+    const qsizetype lf = text.indexOf(u'\n', pos);
+    if (cr < 0)
+        return lf < 0 ? text.size() : lf;
+    return lf < 0 ? cr : std::min(cr, lf);
+}
+
+// The closing marker of a field that starts at `start`. The store writes
+// every field on a line of its own, so on the field's line the closing marker
+// is the one that ends the line or is followed directly by the marker of what
+// comes next (entries joined on one line); a field text holding the marker or
+// part of it ("12%4" before "%4%") thus never ends the field early. A field
+// whose line holds no such marker (a field of several lines) ends at the
+// marker's next occurrence. -1 when there is none.
+qsizetype closingMarker(QStringView text, qsizetype start, QStringView mark, std::span<const QStringView> next)
+{
+    const qsizetype end = lineEnd(text, start);
+    for (qsizetype at = text.indexOf(mark, start); at >= 0 && at + mark.size() <= end;
+         at = text.indexOf(mark, at + 1)) {
+        const QStringView after = text.sliced(at + mark.size());
+        if (at + mark.size() == end)
+            return at;
+        for (QStringView n : next)
+            if (after.startsWith(n))
+                return at;
+    }
+    return text.indexOf(mark, start);
+}
+
+// The markers that may follow each field directly, for closingMarker.
+std::span<const QStringView> followers(QStringView mark)
+{
+    static constexpr QStringView afterName[] = {marker::Format};
+    static constexpr QStringView afterFormat[] = {marker::Value};
+    static constexpr QStringView afterValue[] = {marker::Descriptor, marker::Name};
+    static constexpr QStringView afterDescriptor[] = {marker::Name};
+    if (mark == marker::Name)
+        return afterName;
+    if (mark == marker::Format)
+        return afterFormat;
+    if (mark == marker::Value)
+        return afterValue;
+    return afterDescriptor;
+}
+
+// The field enclosed by `mark` whose opening marker is at `open`; on success
+// `pos` moves past its closing marker.
+std::optional<QStringView> takeField(QStringView text, qsizetype open, qsizetype& pos, QStringView mark)
+{
+    const qsizetype start = open + mark.size();
+    const qsizetype close = closingMarker(text, start, mark, followers(mark));
     if (close < 0)
         return std::nullopt;
     pos = close + mark.size();
     return text.sliced(start, close - start);
+}
+
+std::optional<QStringView> nextField(QStringView text, qsizetype& pos, QStringView mark)
+{
+    const qsizetype open = text.indexOf(mark, pos);
+    if (open < 0)
+        return std::nullopt;
+    return takeField(text, open, pos, mark);
+}
+
+// The next name marker from `pos` on, stepping over the device line and the
+// descriptors (written for a human reader, never read), so that a marker
+// inside them (a descriptor "2" makes "%1%2%1%") never starts an entry.
+qsizetype nextEntry(QStringView text, qsizetype pos)
+{
+    for (;;) {
+        const qsizetype name = text.indexOf(marker::Name, pos);
+        const qsizetype descriptor = text.indexOf(marker::Descriptor, pos);
+        const qsizetype device = text.indexOf(marker::Device, pos);
+        qsizetype skip = -1;
+        QStringView skipped;
+        for (const auto& [at, mark] : {std::pair{descriptor, marker::Descriptor}, std::pair{device, marker::Device}}) {
+            if (at >= 0 && (name < 0 || at < name) && (skip < 0 || at < skip)) {
+                skip = at;
+                skipped = mark;
+            }
+        }
+        if (skip < 0)
+            return name;
+        // The device identification closes at its next marker, as ReadDeviceId reads it.
+        const qsizetype close = skipped == marker::Device ? text.indexOf(skipped, skip + skipped.size())
+                                                          : closingMarker(text, skip + skipped.size(), skipped, followers(skipped));
+        if (close < 0)
+            return -1;
+        pos = close + skipped.size();
+    }
 }
 
 } // namespace
@@ -40,34 +120,30 @@ void appendLine(QString& text, QStringView mark, QStringView field)
     text += LineBreak;
 }
 
-bool fitsConfigText(QStringView field)
-{
-    if (field.contains(u'"'))
-        return false;
-    for (QStringView m : AllMarkers)
-        if (field.contains(m))
-            return false;
-    return true;
-}
-
 QString ReadDeviceId(QStringView text)
 {
-    qsizetype pos = 0;
-    const auto id = takeField(text, pos, marker::Device);
-    return id ? id->toString() : QString();
+    const qsizetype open = text.indexOf(marker::Device);
+    if (open < 0)
+        return QString();
+    const qsizetype start = skipBlanks(text, open + marker::Device.size());
+    const qsizetype close = text.indexOf(marker::Device, start);
+    return close < 0 ? QString() : text.sliced(start, close - start).toString();
 }
 
 std::optional<int> ParseEntries(QStringView text, UcptEntries& entries)
 {
     qsizetype pos = 0;
     for (;;) {
-        const auto name = takeField(text, pos, marker::Name);
+        const qsizetype open = nextEntry(text, pos);
+        if (open < 0)
+            break;
+        const auto name = takeField(text, open, pos, marker::Name);
         if (!name)
             break;
-        const auto format = takeField(text, pos, marker::Format);
+        const auto format = nextField(text, pos, marker::Format);
         if (!format)
             break;
-        const auto value = takeField(text, pos, marker::Value);
+        const auto value = nextField(text, pos, marker::Value);
         if (!value)
             break;
         const cUCPT entry{name->toString(), format->toString(), value->toString()};

@@ -35,18 +35,17 @@ using UcptEntries = KeyedList<cUCPT>;
 // Appends one line: the marker, the field, the marker, CR LF.
 void appendLine(QString& text, QStringView marker, QStringView field);
 
-// Whether a field can be stored and read back: it holds no double quote (the
-// file's item delimiter) and no marker text.
-bool fitsConfigText(QStringView field);
-
 // The device identification between the first two "%0%" markers (blanks after
 // the first marker dropped); empty when there is none.
 QString ReadDeviceId(QStringView text);
 
 // Fills `entries` with the name, format and value triples of the text in file
-// order and returns their number. An entry whose closing marker is missing ends
-// the parse and is dropped. Nothing (and a partly filled collection) when a
-// name occurs twice in any letter case.
+// order and returns their number. Each field is read exactly as written
+// between its markers, blanks included; a field's closing marker is the one
+// that ends its line. The device line and the descriptors are stepped over.
+// An entry whose closing marker is missing ends the parse and is dropped.
+// Nothing (and a partly filled collection) when a name occurs twice in any
+// letter case.
 std::optional<int> ParseEntries(QStringView text, UcptEntries& entries);
 
 } // namespace pelmark

@@ -1,7 +1,8 @@
 #pragma once
 // Late-bound access to the editors registered with the store. The store knows
 // the editors only by the names of their members: the properties UCPT_Name,
-// UCPT_Format, UCPT_Descriptor and Text, and the invokable Modify_byExtern.
+// UCPT_Format, UCPT_Descriptor and Text, the invokable Modify_byExtern and,
+// where a control offers it, Accepts_byExtern (would it take a value).
 #include "common/LateBinding.h"
 
 #include <QObject>
@@ -16,6 +17,7 @@ inline constexpr char Format[] = "UCPT_Format";
 inline constexpr char Descriptor[] = "UCPT_Descriptor";
 inline constexpr char Text[] = "Text";
 inline constexpr char ModifyByExtern[] = "Modify_byExtern";
+inline constexpr char AcceptsByExtern[] = "Accepts_byExtern";
 } // namespace member
 
 inline std::optional<QString> readMember(const QObject* control, const char* name)
@@ -56,6 +58,7 @@ inline std::optional<ContractValues> readContract(const QObject* control)
     return readContract(control, [](const char*, const QString&) {});
 }
 
+using lns::acceptsByExtern;
 using lns::modifyByExtern;
 using lns::offersModifyByExtern;
 

@@ -62,7 +62,7 @@ private:
 
     void askHostForDevice();
     lns::FileDialogRequest fileRequest(lns::FileDialogRequest::Mode mode, int flags) const;
-    std::optional<QString> BuildText() const;
+    std::optional<QByteArray> BuildFile() const;
     void ApplyValues(const UcptEntries& entries);
     void trace(const QString& text) const;
 

@@ -46,10 +46,11 @@ void XPrinter::Load_Click()
         ApplyValues(entries);
 }
 
-// Every entry is first matched with its control and the control's members are
-// read; only when all entries match is any value given to a control, so a file
-// for another set of controls changes nothing. A control that refuses its
-// value stops the load there.
+// Every entry is first matched with its control, the control's members are
+// read and the control is asked whether it would take the entry's value
+// (Accepts_byExtern, where it offers one); only when all entries pass is any
+// value given to a control, so a file for another set of controls, or one
+// with a value a control cannot read, changes nothing.
 void XPrinter::ApplyValues(const UcptEntries& entries)
 {
     struct Match {
@@ -72,7 +73,7 @@ void XPrinter::ApplyValues(const UcptEntries& entries)
         const auto value = format ? readMember(control, member::Text) : std::nullopt;
         const ContractValues seen{name.value_or(QString()), format.value_or(QString()), {},
                                   value.value_or(QString())};
-        if (!value || !offersModifyByExtern(control)) {
+        if (!value || !offersModifyByExtern(control) || !acceptsByExtern(control, e.Wert).value_or(true)) {
             showMismatch(e, seen);
             return;
         }
@@ -80,7 +81,8 @@ void XPrinter::ApplyValues(const UcptEntries& entries)
     }
 
     for (const Match& m : matches) {
-        // A control destroyed while earlier values were applied counts as failing.
+        // A control destroyed while earlier values were applied counts as
+        // failing; so does one that refuses what it said it would take.
         const auto accepted = m.control ? modifyByExtern(m.control.data(), m.entry->Wert) : std::nullopt;
         if (!accepted.value_or(false)) {
             showMismatch(*m.entry, m.seen);

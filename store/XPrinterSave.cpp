@@ -8,15 +8,40 @@
 
 namespace pelmark {
 
-// The configuration text of every registered control, in registry order.
-// Nothing when a control is gone, lacks a member, shows no value, or a field holds text the
-// file cannot carry (a double quote or a marker): such a text would not read
-// back as written, so it is never saved.
-std::optional<QString> XPrinter::BuildText() const
+namespace {
+
+// Whether the bytes load back exactly as they were built: the loader's own
+// steps give the device identification and every entry, field for field.
+// A text the format cannot carry (a double quote, a marker that would end a
+// field early or start one, a character without a byte, a file above the
+// size limit) fails here and is never saved.
+bool loadsBackAs(const QByteArray& bytes, const QString& device, const QList<cUCPT>& written)
 {
-    if (!fitsConfigText(m_device))
-        return std::nullopt;
+    const auto text = decodeConfigFile(bytes);
+    if (!text || ReadDeviceId(*text) != device)
+        return false;
+    UcptEntries read;
+    const auto count = ParseEntries(*text, read);
+    if (!count || *count != written.size())
+        return false;
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        const cUCPT& a = read.items()[i].value;
+        const cUCPT& b = written[i];
+        if (a.Caption != b.Caption || a.Format != b.Format || a.Wert != b.Wert)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// The file of every registered control, in registry order. Nothing when a
+// control is gone, lacks a member or shows no value, or when the file would
+// not load back to the same values.
+std::optional<QByteArray> XPrinter::BuildFile() const
+{
     QString text;
+    QList<cUCPT> written;
     appendLine(text, marker::Device, m_device);
     for (const auto& item : m_registry.items()) {
         trace(text::ControlFound.toString());
@@ -27,15 +52,16 @@ std::optional<QString> XPrinter::BuildText() const
         // has nothing to save; its Text would be another device's value.
         if (const QVariant has = lns::member(item.value.data(), "HasValue"); has.isValid() && !has.toBool())
             return std::nullopt;
-        for (const QString* field : {&v->descriptor, &v->name, &v->format, &v->text})
-            if (!fitsConfigText(*field))
-                return std::nullopt;
         appendLine(text, marker::Descriptor, v->descriptor);
         appendLine(text, marker::Name, v->name);
         appendLine(text, marker::Format, v->format);
         appendLine(text, marker::Value, v->text);
+        written.append(cUCPT{v->name, v->format, v->text});
     }
-    return text;
+    const auto bytes = encodeConfigFile(text);
+    if (!bytes || !loadsBackAs(*bytes, m_device, written))
+        return std::nullopt;
+    return bytes;
 }
 
 void XPrinter::Save_Click()
@@ -50,8 +76,7 @@ void XPrinter::Save_Click()
         lns::beep();
         return;
     }
-    const auto text = BuildText();
-    const auto bytes = text ? encodeConfigFile(*text) : std::nullopt;
+    const auto bytes = BuildFile();
     if (!bytes) {
         lns::beep();
         lns::showMessage(text::SaveFailed.toString());

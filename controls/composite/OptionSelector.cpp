@@ -83,6 +83,11 @@ bool OptionSelector::Modify_byExtern(const QString& value)
     return true;
 }
 
+bool OptionSelector::Accepts_byExtern(const QString& value) const
+{
+    return value.compare(text(), Qt::CaseInsensitive) == 0 || m_inner->acceptsText(value);
+}
+
 short OptionSelector::externKey() const
 {
     // The option whose value text is the one now shown, letter case counting.

@@ -82,6 +82,8 @@ public:
     Q_INVOKABLE void ClearValue();
     bool hasValue() const { return m_hasValue; }
     Q_INVOKABLE bool Modify_byExtern(const QString& ValidValue);
+    // Whether Modify_byExtern would take the value, changing nothing.
+    Q_INVOKABLE bool Accepts_byExtern(const QString& ValidValue) const;
 
     bool ucptOption() const { return m_inner->ucptOption(); }
     void setUcptOption(bool on);

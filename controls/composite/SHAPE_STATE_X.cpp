@@ -96,6 +96,14 @@ bool SHAPE_STATE_X::Modify_byExtern(const QString& value)
     return true;
 }
 
+bool SHAPE_STATE_X::Accepts_byExtern(const QString& value) const
+{
+    if (value.compare(m_text, Qt::CaseInsensitive) == 0)
+        return true;
+    const QString trimmed = trimmedStateText(value);
+    return !trimmed.isEmpty() && readStateFlags(trimmed).has_value();
+}
+
 void SHAPE_STATE_X::boxClicked()
 {
     m_hasValue = true;

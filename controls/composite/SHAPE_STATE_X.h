@@ -63,6 +63,8 @@ public:
     Q_INVOKABLE void ClearValue();
     bool hasValue() const { return m_hasValue; }
     Q_INVOKABLE bool Modify_byExtern(const QString& SNVT_state);
+    // Whether Modify_byExtern would take the value, changing nothing.
+    Q_INVOKABLE bool Accepts_byExtern(const QString& SNVT_state) const;
 
     QString bitMask() const { return m_bitMask; }
     void setBitMask(const QString& mask);

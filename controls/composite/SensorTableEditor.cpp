@@ -162,6 +162,11 @@ bool SensorTableEditor::Modify_byExtern(const QString& value)
     return true;
 }
 
+bool SensorTableEditor::Accepts_byExtern(const QString& value) const
+{
+    return value.compare(text(), Qt::CaseInsensitive) == 0 || readSensorTableText(value, shape()).has_value();
+}
+
 // --- events of the cells and the selector -----------------------------------
 
 void SensorTableEditor::cellKey(short& key)

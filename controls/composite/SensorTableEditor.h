@@ -74,6 +74,8 @@ public:
     Q_INVOKABLE void ClearValue();
     bool hasValue() const { return m_hasValue; }
     Q_INVOKABLE bool Modify_byExtern(const QString& UCPT_SensorTab_ValidValue);
+    // Whether Modify_byExtern would take the value, changing nothing.
+    Q_INVOKABLE bool Accepts_byExtern(const QString& UCPT_SensorTab_ValidValue) const;
 
     QString ucptFormat() const { return QString::fromLatin1(m_ucptFormat); }
     QString ucptName() const;

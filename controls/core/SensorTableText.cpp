@@ -16,10 +16,14 @@ QString sensorTableText(const SensorTable& table)
 
 namespace {
 
-bool isNumber(QString token, const NumberLocale& locale, Exponent exponent)
+// A token is a number exactly as the cells write it: the locale's decimal
+// mark and no grouping mark. A table text from a machine with the other
+// decimal mark ("+75.0" under a "," locale, where "." groups) is no table,
+// rather than a table of values ten times too large.
+bool isNumber(const QString& token, const NumberLocale& locale, Exponent exponent)
 {
-    NormalizeNumberText(token, locale);
-    return readNumber(token, locale, exponent).has_value();
+    const NumberLocale ungrouped{locale.decimalMark, QString()};
+    return readNumber(token, ungrouped, exponent).has_value();
 }
 
 } // namespace

@@ -30,7 +30,7 @@ QString sensorTableText(const SensorTable& table);
 struct SensorTableShape {
     int sensorTypeWidth = SensorTable::SensorTypeWidth;
     QStringList measurements; // the level names the selector knows, any letter case
-    NumberLocale locale;      // the user's marks; either decimal mark is taken
+    NumberLocale locale;      // the user's marks: numbers carry its decimal mark, never a grouping mark
 };
 
 // Reads a table text back into its tokens. Blanks before the first token are
@@ -38,8 +38,9 @@ struct SensorTableShape {
 // one of the shape's names; the sensor type is the sensorTypeWidth characters
 // before that blank (kept as they are: empty, leading or inner blanks), with
 // one blank before it; what precedes is exactly 20 blank-separated numbers,
-// ten temperatures and ten resistances (with or without an exponent). Any
-// other text gives nothing: a table is taken whole or not at all.
+// ten temperatures and ten resistances (with or without an exponent), each
+// with the locale's decimal mark and no grouping mark, as the cells write
+// them. Any other text gives nothing: a table is taken whole or not at all.
 std::optional<SensorTable> readSensorTableText(const QString& text, const SensorTableShape& shape);
 
 } // namespace orvalis

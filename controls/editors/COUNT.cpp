@@ -21,6 +21,11 @@ const ControlClass registration("COUNT", &createOf<COUNT>);
 
 COUNT::COUNT(QWidget* parent) : CountEditor(identity, constants, parent) {}
 
+bool COUNT::acceptsText(const QString& text) const
+{
+    return !text.isEmpty() && readWhole32(text, numberLocale()).has_value();
+}
+
 bool COUNT::setText(const QString& newText)
 {
     showNormalBack();

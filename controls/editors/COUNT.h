@@ -19,6 +19,7 @@ class COUNT : public CountEditor {
 public:
     explicit COUNT(QWidget* parent = nullptr);
     bool setText(const QString& text) override;
+    bool acceptsText(const QString& text) const override;
 };
 
 } // namespace orvalis

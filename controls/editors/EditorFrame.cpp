@@ -95,6 +95,13 @@ EditorFrame::ExternResult EditorFrame::takeExternValue(const QString& value)
     return setText(value) ? ExternResult::Applied : ExternResult::Refused;
 }
 
+bool EditorFrame::Accepts_byExtern(const QString& value) const { return acceptsExternValue(value); }
+
+bool EditorFrame::acceptsExternValue(const QString& value) const
+{
+    return value.compare(text(), Qt::CaseInsensitive) == 0 || acceptsText(value);
+}
+
 bool EditorFrame::EndEdit()
 {
     for (EditField* f : m_fields) {

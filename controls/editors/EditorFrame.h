@@ -94,6 +94,11 @@ public:
     // and KeyPress is raised with 0; an equal one changes nothing. False when
     // the editor did not take the value: then no colour and no KeyPress.
     Q_INVOKABLE bool Modify_byExtern(const QString& value);
+    // Whether Modify_byExtern would take the value, changing nothing: the
+    // configuration store asks every control before it applies a file.
+    Q_INVOKABLE bool Accepts_byExtern(const QString& value) const;
+    // Whether setText would take the text (an empty text never).
+    virtual bool acceptsText(const QString& text) const { return !text.isEmpty(); }
     // Ends an edit in progress as leaving the field would; the window calls
     // it before Apply, Cancel and its menu commands. False when no field of
     // this editor had the focus.
@@ -165,6 +170,8 @@ protected:
     // regard to letter case and applies a differing one through setText.
     enum class ExternResult { Unchanged, Applied, Refused };
     virtual ExternResult takeExternValue(const QString& value);
+    // What takeExternValue would answer short of Refused, without taking it.
+    virtual bool acceptsExternValue(const QString& value) const;
     // Raises Change; an editor driven by a partner may turn it into KeyPress.
     virtual void raiseChange(const QString& raw);
     // The properties in the order they are read; the frame's new-editor step

@@ -140,6 +140,11 @@ void TemperatureEditor::fieldLeft(EditField*)
     }
 }
 
+bool TemperatureEditor::acceptsExternValue(const QString& value) const
+{
+    return readFixed(value, numberLocale()).has_value();
+}
+
 EditorFrame::ExternResult TemperatureEditor::takeExternValue(const QString& value)
 {
     // Numbers compared in the form Text hands them on, so a value equal to

@@ -68,6 +68,7 @@ protected:
     void fieldLeft(EditField* field) override;
     QString toolTipText() const override;
     ExternResult takeExternValue(const QString& value) override;
+    bool acceptsExternValue(const QString& value) const override;
     QList<StoredProperty> storedProperties() override;
     void initTypeProperties() override;
 

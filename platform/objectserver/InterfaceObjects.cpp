@@ -3,6 +3,7 @@
 #include "platform/objectserver/Access.h"
 #include "platform/objectserver/Directory.h"
 #include "platform/objectserver/InterfaceRows.h"
+#include "platform/objectserver/ValueText.h"
 
 #include <algorithm>
 #include <optional>
@@ -30,14 +31,14 @@ QString ConfigProperty::Value() const
     const QVariant v = db().scalar("SELECT value FROM cps WHERE id = ?", {m_id});
     if (!v.isValid())
         throw objectServerError(ErrorCode::ObjectNotFound);
-    return v.toString();
+    return localValueText(v.toString());
 }
 
 void ConfigProperty::SetValue(const QString& value) const
 {
     core().call("ConfigProperty", m_name, "SetValue", value);
     m_core->requireSystemOpen(m_net);
-    if (db().change("UPDATE cps SET value = ? WHERE id = ?", {detail::storedText(value), m_id}) != 1)
+    if (db().change("UPDATE cps SET value = ? WHERE id = ?", {detail::storedText(storedValueText(value)), m_id}) != 1)
         throw objectServerError(ErrorCode::ObjectNotFound);
 }
 
@@ -50,14 +51,15 @@ QString NetworkVariable::Value() const
     const QVariant v = db().scalar("SELECT value FROM nvs WHERE id = ?", {m_id});
     if (!v.isValid())
         throw objectServerError(ErrorCode::ObjectNotFound);
-    return v.toString();
+    return typeCarriesNumbers(m_typeName) ? localValueText(v.toString()) : v.toString();
 }
 
 void NetworkVariable::SetValue(const QString& value) const
 {
     core().call("NetworkVariable", m_name, "SetValue", value);
     m_core->requireSystemOpen(m_net);
-    if (db().change("UPDATE nvs SET value = ? WHERE id = ?", {detail::storedText(value), m_id}) != 1)
+    const QString stored = typeCarriesNumbers(m_typeName) ? storedValueText(value) : value;
+    if (db().change("UPDATE nvs SET value = ? WHERE id = ?", {detail::storedText(stored), m_id}) != 1)
         throw objectServerError(ErrorCode::ObjectNotFound);
 }
 

@@ -3,6 +3,7 @@
 // changes monitoring cannot disturb the pass.
 #include "platform/objectserver/Access.h"
 #include "platform/objectserver/ObjectServer.h"
+#include "platform/objectserver/ValueText.h"
 
 namespace lns {
 
@@ -47,11 +48,12 @@ int ObjectServer::pollMonitorsNow()
                 // A device that is not commissioned or not configured online does not answer.
                 if (row[9].toInt() == 0 || row[8].toInt() != 4)
                     throw objectServerError(ErrorCode::DeviceNotResponding);
-                e.value = row[7].toString();
-                if (m.known && e.value == m.last)
+                const QString stored = row[7].toString();
+                if (m.known && stored == m.last)
                     continue;
                 m.known = true;
-                m.last = e.value;
+                m.last = stored;
+                e.value = typeCarriesNumbers(row[5].toString()) ? localValueText(stored) : stored;
                 e.nv = Access::nv(m_core, net.get(), row);
             } catch (const LnsError& error) {
                 e.failed = true;

@@ -54,8 +54,16 @@ TEST(ParseEntries, ReadsNameFormatAndValueTriplesInFileOrder)
         {"empty value counts, later entries read",
          head + "%2%a%2%%3%fa%3%%4%%4%\r\n%2%b%2%%3%fb%3%%4%2%4%\r\n",
          QList<QStringList>{{"a", "fa", ""}, {"b", "fb", "2"}}},
-        {"leading blanks lost, trailing blanks kept", head + "%2%  a %2%%3% fa  %3%%4%   v  %4%\r\n",
-         QList<QStringList>{{"a ", "fa  ", "v  "}}},
+        {"leading and trailing blanks kept", head + "%2%  a %2%%3% fa  %3%%4%   v  %4%\r\n",
+         QList<QStringList>{{"  a ", " fa  ", "   v  "}}},
+        {"a value of blanks only", head + "%2%a%2%\r\n%3%f%3%\r\n%4%     %4%\r\n", QList<QStringList>{{"a", "f", "     "}}},
+        {"a field holding part of its marker", head + "%2%x%2%\r\n%3%%3%3%\r\n%4%12%4%4%\r\n",
+         QList<QStringList>{{"x", "%3", "12%4"}}},
+        {"a field holding its whole marker", head + "%2%a%2%b%2%\r\n%3%f%3%\r\n%4%%4%%4%\r\n",
+         QList<QStringList>{{"a%2%b", "f", "%4%"}}},
+        {"a marker inside a descriptor starts no entry",
+         "%0%KT-Test%0%\r\n%1%2%1%\r\n%2%a%2%\r\n%3%f%3%\r\n%4%1%4%\r\n%1%x%2%y%1%\r\n%2%b%2%\r\n%3%f%3%\r\n%4%2%4%\r\n",
+         QList<QStringList>{{"a", "f", "1"}, {"b", "f", "2"}}},
         {"text between entries skipped", head + "%2%a%2%x%3%fa%3%y%4%1%4%\r\nnoise %1%d%1%\r\n%2%b%2%%3%fb%3%%4%2%4%",
          QList<QStringList>{{"a", "fa", "1"}, {"b", "fb", "2"}}},
         {"value with inner line break", head + "%2%a%2%%3%fa%3%%4%x\r\ny%4%", QList<QStringList>{{"a", "fa", "x\r\ny"}}},
@@ -85,15 +93,6 @@ TEST(ParseEntries, EntriesAreKeyedByNameWithoutRegardToCase)
     ASSERT_EQ(ParseEntries(u"%2%Node:Delay%2%%3%f%3%%4%1%4%", entries), 1);
     ASSERT_NE(entries.find("node:DELAY"), nullptr);
     EXPECT_EQ(entries.find("node:DELAY")->Wert, "1");
-}
-
-TEST(ConfigText, FieldsHoldingAQuoteOrAMarkerDoNotFit)
-{
-    EXPECT_TRUE(fitsConfigText(u"+21.5 °C, 50%"));
-    EXPECT_TRUE(fitsConfigText(u"%5%"));
-    EXPECT_TRUE(fitsConfigText(u""));
-    for (QStringView bad : {u"say \"hi\"", u"a%0%b", u"%1%", u"x%2%", u"%3%y", u"%4%"})
-        EXPECT_FALSE(fitsConfigText(bad)) << bad.toString().toStdString();
 }
 
 } // namespace

@@ -53,7 +53,7 @@ TEST_F(Loading, ValuesReachTheirControlsThroughModifyByExtern)
     load(config("KT-Test", entry("node:A|1", "x", "10") + entry("Node:c|3", "UCPTc", "3") + entry("Node:b|2", "", "  20  ")));
     EXPECT_EQ(boxes.texts(), QStringList{info(path("in.cfg"), 3)});
     EXPECT_EQ(a.received, QStringList{"10"});
-    EXPECT_EQ(b.received, QStringList{"20  "});  // leading blanks are lost, trailing ones kept
+    EXPECT_EQ(b.received, QStringList{"  20  "});  // blanks kept as written
     EXPECT_EQ(c.received, QStringList{"3"});
     EXPECT_TRUE(a.edited && b.edited);
     EXPECT_FALSE(c.edited) << "an equal value leaves the editor as it is";

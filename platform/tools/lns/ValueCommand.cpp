@@ -1,8 +1,12 @@
 // lns nv get|set and lns cp get|set: values of a simulated device, as the
-// field would change them.
+// field would change them. "get" prints the value as the network database
+// stores it (a decimal point, whatever the locale), or with --local as the
+// plug-ins show it (the decimal mark of the user's locale); "set" takes a
+// value in the user's form or with a decimal point.
 #include "OsSession.h"
 #include "Subcommand.h"
 
+#include "common/Locale.h"
 #include "platform/objectserver/CpPath.h"
 #include "platform/objectserver/ObjectServerErrors.h"
 
@@ -10,22 +14,37 @@ namespace lnstool {
 
 namespace {
 
-// Splits "get NET PATH ADDRESS" / "set NET PATH ADDRESS VALUE".
-bool parse(const QStringList& args, bool* write, int* status, const QString& usage)
+constexpr char LocalSwitch[] = "--local";
+
+// Splits "get NET PATH ADDRESS [--local]" / "set NET PATH ADDRESS VALUE".
+// Without --local a value is read in the stored form: the form of a locale
+// whose decimal mark is the point, which the Object Server hands out as it is.
+bool parse(QStringList& args, bool* write, int* status, const QString& usage)
 {
     const QString verb = args.value(0);
     *write = verb == QLatin1String("set");
-    if ((verb == QLatin1String("get") && args.size() == 4) || (*write && args.size() == 5))
+    if (verb == QLatin1String("get")) {
+        const bool local = args.removeAll(QLatin1String(LocalSwitch)) > 0;
+        if (args.size() == 4) {
+            if (!local) {
+                lns::LocaleSettings stored = lns::systemLocale();
+                stored.decimalMark = QLatin1Char('.');
+                lns::setLocaleOverride(stored);
+            }
+            return true;
+        }
+    } else if (*write && args.size() == 5) {
         return true;
+    }
     *status = fail(usage, BadInput);
     return false;
 }
 
-int nv(const QStringList& args)
+int nv(QStringList args)
 {
     bool write = false;
     int status = Ok;
-    if (!parse(args, &write, &status, QStringLiteral("usage: lns nv get|set NET PATH INDEX [VALUE]")))
+    if (!parse(args, &write, &status, QStringLiteral("usage: lns nv get NET PATH INDEX [--local] | nv set NET PATH INDEX VALUE")))
         return status;
     bool ok = false;
     const int index = args[3].toInt(&ok);
@@ -54,11 +73,11 @@ int nv(const QStringList& args)
     return Ok;
 }
 
-int cp(const QStringList& args)
+int cp(QStringList args)
 {
     bool write = false;
     int status = Ok;
-    if (!parse(args, &write, &status, QStringLiteral("usage: lns cp get|set NET PATH CPPATH [VALUE]")))
+    if (!parse(args, &write, &status, QStringLiteral("usage: lns cp get NET PATH CPPATH [--local] | cp set NET PATH CPPATH VALUE")))
         return status;
     OsSession s;
     lns::AppDevice device;
@@ -86,8 +105,12 @@ int cp(const QStringList& args)
     return Ok;
 }
 
-const Subcommand nvCommand("nv", "nv get NET PATH INDEX | nv set NET PATH INDEX VALUE", nv);
-const Subcommand cpCommand("cp", "cp get NET PATH CPPATH | cp set NET PATH CPPATH VALUE", cp);
+const Subcommand nvCommand("nv",
+                           "nv get NET PATH INDEX [--local] | nv set NET PATH INDEX VALUE\n"
+                           "      get prints the stored form (decimal point), --local the user's locale form;\n"
+                           "      set takes the user's locale form or a decimal point",
+                           nv);
+const Subcommand cpCommand("cp", "cp get NET PATH CPPATH [--local] | cp set NET PATH CPPATH VALUE (as nv)", cp);
 
 } // namespace
 } // namespace lnstool

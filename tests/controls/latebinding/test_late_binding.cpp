@@ -1,6 +1,7 @@
 // Only Qt and GoogleTest: no header of the editor library.
 #include <QApplication>
 #include <QLibrary>
+#include <QLocale>
 #include <QMetaMethod>
 #include <QVariant>
 #include <QWidget>
@@ -73,19 +74,23 @@ TEST(LateBinding, AnEditorMadeByTheFactoryIsDrivenByMemberName)
     ASSERT_TRUE(keys.listen(editor.get(), "KeyPress(short&)"));
     ASSERT_TRUE(changes.listen(editor.get(), "Change(QString)"));
 
-    EXPECT_TRUE(editor->setProperty("Text", QStringLiteral("12.34")));
-    EXPECT_EQ(editor->property("Text").toString(), QStringLiteral("+12.3"));
+    // The editor reads and writes the system locale's decimal mark (this
+    // program has no locale seam of its own to fix it).
+    const QString mark = QLocale::system().decimalPoint();
+    auto local = [&](QString text) { return text.replace(QLatin1Char('.'), mark); };
+    EXPECT_TRUE(editor->setProperty("Text", local("12.34")));
+    EXPECT_EQ(editor->property("Text").toString(), local("+12.3"));
     EXPECT_EQ(editor->property("RawValue").toString(), QStringLiteral("123"));
     ASSERT_EQ(changes.arguments.size(), 1);
     EXPECT_EQ(changes.arguments[0].toString(), QStringLiteral("123"));
     EXPECT_EQ(keys.count, 0);
 
-    EXPECT_TRUE(modifyByExtern(editor.get(), QStringLiteral("+12.3"))); // equal: nothing happens
+    EXPECT_TRUE(modifyByExtern(editor.get(), local("+12.3"))); // equal: nothing happens
     EXPECT_EQ(keys.count, 0);
     EXPECT_EQ(editor->property("ForeColor").toUInt(), 0u);
 
     EXPECT_TRUE(modifyByExtern(editor.get(), QStringLiteral("20")));
-    EXPECT_EQ(editor->property("Text").toString(), QStringLiteral("+20.0"));
+    EXPECT_EQ(editor->property("Text").toString(), local("+20.0"));
     EXPECT_EQ(keys.arguments, QList<QVariant>{QVariant(short(0))});
     EXPECT_EQ(editor->property("ForeColor").toUInt(), 255u);
 

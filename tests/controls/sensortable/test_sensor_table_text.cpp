@@ -102,8 +102,22 @@ TEST(SensorTableText, LenientWhereTheTableStaysTheSame)
     QString spaced = numbers(20);
     spaced.replace(QLatin1Char(' '), QStringLiteral("   "));
     EXPECT_TRUE(readSensorTableText(spaced + QLatin1Char(' ') + pt100 + QStringLiteral(" ST_ON"), shape()).has_value());
-    // Either decimal mark: a table produced under the other locale is taken too.
-    EXPECT_TRUE(readSensorTableText(body, shape(NumberLocale::point())).has_value());
+}
+
+TEST(SensorTableText, ATableOfTheOtherDecimalMarkIsRefusedWhole)
+{
+    // Under each locale the other locale's decimal mark is its grouping mark:
+    // read as one, every number would come out ten or more times too large.
+    const QString comma = numbers(20) + QLatin1Char(' ') + pt100 + QStringLiteral(" ST_ON");
+    QString point = comma;
+    point.replace(QLatin1Char(','), QLatin1Char('.'));
+    EXPECT_TRUE(readSensorTableText(comma, shape(NumberLocale::comma())).has_value());
+    EXPECT_TRUE(readSensorTableText(point, shape(NumberLocale::point())).has_value());
+    EXPECT_FALSE(readSensorTableText(comma, shape(NumberLocale::point())).has_value());
+    EXPECT_FALSE(readSensorTableText(point, shape(NumberLocale::comma())).has_value());
+    // One grouped number is enough to refuse the table.
+    const QString grouped = QStringLiteral("+1,000.0") + point.mid(4);
+    EXPECT_FALSE(readSensorTableText(grouped, shape(NumberLocale::point())).has_value());
 }
 
 TEST(SensorTableText, TheSensorTypeWidthComesFromTheShape)
