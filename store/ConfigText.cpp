@@ -46,20 +46,35 @@ qsizetype closingMarker(QStringView text, qsizetype start, QStringView mark, std
     return text.indexOf(mark, start);
 }
 
+// The closing marker of a descriptor, a text of several lines: the first
+// occurrence that ends a line followed by the name line (or ends the text);
+// otherwise the next occurrence.
+qsizetype closingDescriptor(QStringView text, qsizetype start)
+{
+    const QStringView mark = marker::Descriptor;
+    for (qsizetype at = text.indexOf(mark, start); at >= 0; at = text.indexOf(mark, at + 1)) {
+        QStringView after = text.sliced(at + mark.size());
+        if (after.startsWith(u"\r\n"))
+            after = after.sliced(2);
+        else if (after.startsWith(u'\n'))
+            after = after.sliced(1);
+        if (after.isEmpty() || after.startsWith(marker::Name))
+            return at;
+    }
+    return text.indexOf(mark, start);
+}
+
 // The markers that may follow each field directly, for closingMarker.
 std::span<const QStringView> followers(QStringView mark)
 {
     static constexpr QStringView afterName[] = {marker::Format};
     static constexpr QStringView afterFormat[] = {marker::Value};
     static constexpr QStringView afterValue[] = {marker::Descriptor, marker::Name};
-    static constexpr QStringView afterDescriptor[] = {marker::Name};
     if (mark == marker::Name)
         return afterName;
     if (mark == marker::Format)
         return afterFormat;
-    if (mark == marker::Value)
-        return afterValue;
-    return afterDescriptor;
+    return afterValue;
 }
 
 // The field enclosed by `mark` whose opening marker is at `open`; on success
@@ -103,7 +118,7 @@ qsizetype nextEntry(QStringView text, qsizetype pos)
             return name;
         // The device identification closes at its next marker, as ReadDeviceId reads it.
         const qsizetype close = skipped == marker::Device ? text.indexOf(skipped, skip + skipped.size())
-                                                          : closingMarker(text, skip + skipped.size(), skipped, followers(skipped));
+                                                          : closingDescriptor(text, skip + skipped.size());
         if (close < 0)
             return -1;
         pos = close + skipped.size();

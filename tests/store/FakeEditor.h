@@ -37,11 +37,15 @@ public:
         return true;
     }
 
+    // Whether Modify_byExtern would take the value: all but `unreadable`.
+    Q_INVOKABLE bool Accepts_byExtern(const QString& value) const { return !unreadable.contains(value); }
+
     QString name;
     QString format;
     QString descriptor;
     QString text;
-    bool refuse = false;
+    bool refuse = false;         // Modify_byExtern refuses although Accepts_byExtern took the value
+    QStringList unreadable;      // values Accepts_byExtern refuses
     bool edited = false;
     QStringList received;
 };

@@ -199,6 +199,29 @@ TEST_F(Loading, AControlRefusingItsValueStopsTheLoad)
     EXPECT_TRUE(c.received.isEmpty());
 }
 
+TEST_F(Loading, AValueItsControlCannotReadRefusesTheWholeFile)
+{
+    auto& a = registered("a", "fa", "1");
+    auto& b = registered("b", "fb", "2");
+    auto& c = registered("c", "fc", "3");
+    b.unreadable = QStringList{"0,2,0"};
+    load(config("KT-Test", entry("a", "fa", "10") + entry("b", "fb", "0,2,0") + entry("c", "fc", "30")));
+    EXPECT_EQ(boxes.texts(), (QStringList{info(path("in.cfg"), 3), mismatch({"b", "fb", "0,2,0"}, {"b", "fb", "2"})}));
+    EXPECT_TRUE(nothingApplied()) << "no control is changed before every value is known to be taken";
+    EXPECT_FALSE(a.edited || b.edited || c.edited);
+}
+
+TEST_F(Loading, BytesWindows1252LeavesUndefinedAreAReadFailure)
+{
+    registered("a", "f", "1");
+    for (const char undefined : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'}) {
+        boxes.shown.clear();
+        load(config("KT-Test", entry("a", "f", QByteArray("x") + undefined)));
+        EXPECT_EQ(boxes.texts(), QStringList{ReadFailed}) << int(uchar(undefined));
+    }
+    EXPECT_TRUE(nothingApplied());
+}
+
 // The store of one sensor table: one control registered by its format.
 TEST_F(Loading, AWholeConfigurationLoadedIntoAStoreByFormatAppliesNothing)
 {

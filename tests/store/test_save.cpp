@@ -107,7 +107,8 @@ TEST(SaveCases, RefusedSavesWriteNothing)
          std::nullopt, {SaveFailed}, 1, false},
         {"a name whose marker text would end it early", [](StoreRig& rig) { registerOne(rig, "a%2%%3%b", "f", "1"); },
          std::nullopt, {SaveFailed}, 1, false},
-        {"a descriptor with a marker", [](StoreRig& rig) { registerOne(rig, "a", "f", "1", "see %1%\r\n"); },
+        {"a descriptor whose marker text would end it early",
+         [](StoreRig& rig) { registerOne(rig, "a", "f", "1", "see %1%\r\n%2%b"); },
          std::nullopt, {SaveFailed}, 1, false},
         {"a device identification with a quote",
          [](StoreRig& rig) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include <random>
 
 using namespace orvalis;
 
@@ -129,4 +130,50 @@ TEST(SensorTableText, TheSensorTypeWidthComesFromTheShape)
     ASSERT_TRUE(t.has_value());
     EXPECT_EQ(t->sensorType, QStringLiteral("PT 10"));
     EXPECT_FALSE(readSensorTableText(text, shape()).has_value());
+}
+
+namespace {
+
+// Random tables as the cells write them under a locale (a fixed seed).
+class TableDraw {
+public:
+    explicit TableDraw(QChar mark) : m_mark(mark) {}
+    SensorTable next()
+    {
+        SensorTable t;
+        for (int i = 0; i < SensorTable::Points; ++i) {
+            t.temperatures << sign() + QString::number(pick(0, 300)) + m_mark + QString::number(pick(0, 9));
+            t.resistances << sign() + QString::number(pick(1, 9)) + m_mark + QString::number(pick(0, 9999)).rightJustified(4, u'0')
+                    + QStringLiteral("E") + sign() + QString::number(pick(0, 9)).rightJustified(2, u'0');
+        }
+        static const QString letters = QStringLiteral("ABCNPTabcnpt0123456789 .,()-_/");
+        QString type;
+        for (int n = pick(0, SensorTable::SensorTypeWidth); n > 0; --n)
+            type += letters[pick(0, int(letters.size()) - 1)];
+        t.sensorType = type.leftJustified(SensorTable::SensorTypeWidth);
+        t.measurement = levels[pick(0, int(levels.size()) - 1)];
+        return t;
+    }
+
+private:
+    int pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(m_random); }
+    QString sign() { return pick(0, 1) ? QStringLiteral("+") : QStringLiteral("-"); }
+    QChar m_mark;
+    std::mt19937 m_random{1705};
+};
+
+} // namespace
+
+TEST(SensorTableText, RandomTablesReadBackEqualUnderEitherLocale)
+{
+    for (const NumberLocale& locale : {NumberLocale::point(), NumberLocale::comma()}) {
+        TableDraw draw(locale.decimalMark);
+        for (int round = 0; round < 500; ++round) {
+            const SensorTable t = draw.next();
+            const QString text = sensorTableText(t);
+            const std::optional<SensorTable> back = readSensorTableText(text, shape(locale));
+            ASSERT_TRUE(back.has_value()) << text.toStdString();
+            EXPECT_EQ(*back, t) << text.toStdString();
+        }
+    }
 }

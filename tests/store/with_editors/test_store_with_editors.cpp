@@ -5,6 +5,8 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -114,4 +116,120 @@ TEST_F(StoreWithEditors, AnEditorWithoutAValueIsNeverSaved)
     store.Save_Click();
     EXPECT_FALSE(QFileInfo::exists(file));
     EXPECT_EQ(boxes.texts().size(), 1);
+}
+
+namespace {
+
+// A store of the KT-Sorvik kind over any editors, saving to and loading from one file.
+class EditorStore {
+public:
+    EditorStore(const QString& folder, const QList<QWidget*>& editors)
+    {
+        QObject::connect(&store, &pelmark::XPrinter::SetDevice, [folder](QString& device, QString& initDir) {
+            device = "KT-Sorvik";
+            initDir = folder;
+        });
+        for (QWidget* e : editors)
+            EXPECT_TRUE(store.Register(e)) << e->metaObject()->className();
+    }
+    pelmark::XPrinter store;
+};
+
+std::unique_ptr<QWidget> boundEditor(const char* type, const char* name, const QString& text)
+{
+    std::unique_ptr<QWidget> e(orvalis::createControl(type));
+    e->setProperty("UCPT_Name", name);
+    e->setProperty("Text", text);
+    return e;
+}
+
+QByteArray bytesOf(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& file, const QByteArray& bytes)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A table as its cells write it.
+const char* const Table = "-50.0 -25.0 +0.0 +25.0 +50.0 +75.0 +100.0 +125.0 +150.0 +200.0 +8.0314E+02 +9.0193E+02 "
+                          "+1.0E+03 +1.0973E+03 +1.194E+03 +1.2899E+03 +1.3851E+03 +1.4795E+03 +1.5733E+03 "
+                          "+1.7586E+03 PT1000                          ST_ON";
+
+} // namespace
+
+TEST_F(StoreWithEditors, AStringOfBlanksOrWithLeadingBlanksLoadsBackAsWritten)
+{
+    auto empty = boundEditor("STRASC", "Node:empty|1", "x");
+    auto leading = boundEditor("STRASC", "Node:leading|2", "  Room 1");
+    // An editor emptied by the user holds blanks only (its text is padded).
+    qobject_cast<orvalis::EditorFrame*>(empty.get())->field()->setFieldText(QString());
+    const QString emptyText = empty->property("Text").toString();
+    ASSERT_EQ(emptyText.trimmed(), QString());
+    {
+        EditorStore saving(folder.path(), {empty.get(), leading.get()});
+        dialogs.choose(file);
+        saving.store.Save_Click();
+        ASSERT_TRUE(QFileInfo::exists(file)) << boxes.texts().join('\n').toStdString();
+    }
+    const QString leadingText = leading->property("Text").toString();
+    empty->setProperty("Text", "other");
+    leading->setProperty("Text", "other");
+    boxes.shown.clear();
+    EditorStore loading(folder.path(), {empty.get(), leading.get()});
+    dialogs.choose(file);
+    loading.store.Load_Click();
+    EXPECT_EQ(boxes.texts().size(), 1) << "only the information box: " << boxes.texts().join('\n').toStdString();
+    EXPECT_EQ(empty->property("Text").toString(), emptyText);
+    EXPECT_EQ(leading->property("Text").toString(), leadingText);
+}
+
+// A file the editors cannot read whole is refused before any editor changes.
+TEST_F(StoreWithEditors, AValueAnEditorCannotReadRefusesTheWholeFile)
+{
+    auto time = boundEditor("TIMESEC", "Node:time|1", "30");
+    auto state = boundEditor("SHAPE_STATE_X", "Node:state|2", "0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+    auto table = boundEditor("UCPTSensorTab", "Node:table|3", Table);
+    ASSERT_EQ(table->property("Text").toString().toStdString(), std::string(Table));
+    {
+        EditorStore saving(folder.path(), {time.get(), state.get(), table.get()});
+        dialogs.choose(file);
+        saving.store.Save_Click();
+    }
+    const QByteArray saved = bytesOf(file);
+    ASSERT_FALSE(saved.isEmpty()) << boxes.texts().join('\n').toStdString();
+    time->setProperty("Text", "40");
+    const QString timeBefore = time->property("Text").toString();
+    const QString stateBefore = state->property("Text").toString();
+
+    struct Case {
+        const char* what;
+        QByteArray from, to;
+    };
+    const Case cases[] = {
+        {"a state with a flag that is no bit", "%4%0,1,0,", "%4%0,2,0,"},
+        {"a sensor table missing one number", "+8.0314E+02 ", ""},
+        {"a sensor table of the other decimal mark", "-50.0 -25.0 +0.0", "-50,0 -25,0 +0,0"},
+    };
+    for (const Case& c : cases) {
+        QByteArray edited = saved;
+        ASSERT_TRUE(edited.contains(c.from)) << c.what;
+        edited.replace(edited.indexOf(c.from), c.from.size(), c.to);
+        writeBytes(file, edited);
+        boxes.shown.clear();
+        EditorStore loading(folder.path(), {time.get(), state.get(), table.get()});
+        dialogs.choose(file);
+        loading.store.Load_Click();
+        ASSERT_EQ(boxes.texts().size(), 2) << c.what;
+        EXPECT_TRUE(boxes.texts()[1].startsWith("DUMP: UCPT-Objekt und UCPT-Control passen nicht zueinander")) << c.what;
+        EXPECT_EQ(time->property("Text").toString(), timeBefore) << c.what << ": the entry before it is not applied";
+        EXPECT_EQ(state->property("Text").toString(), stateBefore) << c.what;
+        EXPECT_EQ(table->property("Text").toString(), QString::fromLatin1(Table)) << c.what;
+        EXPECT_NE(time->property("ForeColor").toUInt(), 255u) << c.what;
+    }
 }
