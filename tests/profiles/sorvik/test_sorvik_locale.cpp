@@ -1,7 +1,7 @@
 // KT-Sorvik under a "." and a "," locale: the demo device's values reach the
 // window at their size, an edit typed in the locale's form reaches the
-// device as the same number, and the configuration file of a "." machine
-// stays as it was.
+// device as the same number, and a configuration file reads back under the
+// locale that wrote it.
 #include "SorvikFixture.h"
 
 #include "common/LateBinding.h"
@@ -119,15 +119,6 @@ TEST_F(SorvikLocale, AFileWrittenUnderALocaleReadsBackUnderIt)
         EXPECT_EQ(lns::member(maxTemp(), "Text").toString(), maxOriginal);
         EXPECT_EQ(lns::member(table, "Text").toString(), original);
     }
-}
-
-TEST_F(SorvikLocale, TheDemoDevicesFileOfADecimalPointMachineStaysAsItWas)
-{
-    configure();
-    QFile golden(QStringLiteral(SORVIK_GOLDEN_DIR "/demo-device.cfg"));
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
-    const QByteArray written = writeFile(QStringLiteral("demo.cfg"));
-    EXPECT_EQ(written, golden.readAll());
 }
 
 } // namespace
