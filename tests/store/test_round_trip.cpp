@@ -96,12 +96,16 @@ public:
     QString next(int maxPieces)
     {
         static const QStringList pieces{"a", "Z", "0", "1", "2", "3", "4", "5,5", "+1.5", " ", "  ", "%", "%0%",
-                                        "%1%", "%2%", "%3%", "%4%", "\r\n", "\n", ",", "\"", "\u00b0", "\u20ac",
-                                        "\u0081", "\u2192", ".", "|", ":", "E+03"};
+                                        "%1%", "%2%", "%3%", "%4%", "\r\n", "\n", ",", "\u00b0", "\u20ac",
+                                        ".", "|", ":", "E+03"};
+        // What no file can hold, drawn rarely so that most rounds reach the loader.
+        static const QStringList unsaveable{"\"", "\u0081", "\u2192"};
         QString s;
         const int n = std::uniform_int_distribution<int>(0, maxPieces)(m_random);
-        for (int i = 0; i < n; ++i)
-            s += pieces[std::uniform_int_distribution<qsizetype>(0, pieces.size() - 1)(m_random)];
+        for (int i = 0; i < n; ++i) {
+            const QStringList& from = std::uniform_int_distribution<int>(0, 49)(m_random) == 0 ? unsaveable : pieces;
+            s += from[std::uniform_int_distribution<qsizetype>(0, from.size() - 1)(m_random)];
+        }
         return s;
     }
     int count(int max) { return std::uniform_int_distribution<int>(1, max)(m_random); }

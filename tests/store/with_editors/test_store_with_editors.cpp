@@ -1,4 +1,6 @@
 // Saving and loading real editors: the store reaches them only by member name.
+#include "common/LateBinding.h"
+#include "common/Locale.h"
 #include "controls/editors/ControlFactory.h"
 #include "controls/editors/EditorFrame.h"
 #include "store/XPrinter.h"
@@ -231,5 +233,41 @@ TEST_F(StoreWithEditors, AValueAnEditorCannotReadRefusesTheWholeFile)
         EXPECT_EQ(state->property("Text").toString(), stateBefore) << c.what;
         EXPECT_EQ(table->property("Text").toString(), QString::fromLatin1(Table)) << c.what;
         EXPECT_NE(time->property("ForeColor").toUInt(), 255u) << c.what;
+    }
+}
+
+// The store asks Accepts_byExtern before it applies any value: every editor
+// answers it as its Modify_byExtern then does, and the question changes
+// nothing, under either decimal mark.
+TEST(EditorsAcceptingByExtern, TheAnswerIsWhatModifyByExternDoesAndChangesNothing)
+{
+    const char* const types[] = {"TIMESEC", "LEVPERCENT", "TEMP_UNI", "TEMP_DELTA", "TEMPP_DELTA", "RESF", "COUNT",
+                                 "COUNTF", "COUNTINC", "STRASC", "LEVDISC", "SWITCH", "SHAPE_STATE_X",
+                                 "SHAPE_LEVDISC_ON_OFF", "SHAPE_LEVDISC_TRIPLE", "SHAPE_SWITCH_4x", "UCPTSensorTab",
+                                 "UCPTSensorTabX"};
+    const QString table = QString::fromLatin1(Table);
+    const QStringList values{"", "abc", "12", "+12.5", "+12,5", "1e5", "0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0", "0,2,0",
+                             "ST_ON", "+50.0 1", table, table.mid(table.indexOf(' ') + 1)};
+    const lns::LocaleSettings locales[] = {{QLocale::MetricSystem, QLatin1Char('.'), QLatin1Char(',')},
+                                           {QLocale::MetricSystem, QLatin1Char(','), QLatin1Char('.')}};
+    for (const lns::LocaleSettings& locale : locales) {
+        lns::setLocaleOverride(locale);
+        for (const char* type : types) {
+            for (const QString& value : values) {
+                std::unique_ptr<QWidget> editor(orvalis::createControl(type));
+                ASSERT_TRUE(editor) << type;
+                // The value, then the editor's own text in other letters (an equal value).
+                for (const QString& v : {value, editor->property("Text").toString().toLower()}) {
+                    SCOPED_TRACE(std::string(type) + " '" + v.toStdString() + "' under " + QString(locale.decimalMark).toStdString());
+                    const QString before = editor->property("Text").toString();
+                    const QVariant colour = editor->property("ForeColor");
+                    const auto accepts = lns::acceptsByExtern(editor.get(), v);
+                    ASSERT_TRUE(accepts.has_value());
+                    EXPECT_EQ(editor->property("Text").toString(), before);
+                    EXPECT_EQ(editor->property("ForeColor"), colour);
+                    EXPECT_EQ(lns::modifyByExtern(editor.get(), v), accepts);
+                }
+            }
+        }
     }
 }
