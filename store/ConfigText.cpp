@@ -104,24 +104,23 @@ qsizetype nextEntry(QStringView text, qsizetype pos)
 {
     for (;;) {
         const qsizetype name = text.indexOf(marker::Name, pos);
-        const qsizetype descriptor = text.indexOf(marker::Descriptor, pos);
-        const qsizetype device = text.indexOf(marker::Device, pos);
-        qsizetype skip = -1;
-        QStringView skipped;
-        for (const auto& [at, mark] : {std::pair{descriptor, marker::Descriptor}, std::pair{device, marker::Device}}) {
-            if (at >= 0 && (name < 0 || at < name) && (skip < 0 || at < skip)) {
-                skip = at;
-                skipped = mark;
-            }
-        }
-        if (skip < 0)
+        // Only a marker that starts before that name marker (it may overlap
+        // it) can step over it, so each search ends there and a parse stays
+        // linear in the text.
+        const qsizetype limit = name < 0 ? text.size() : std::min(text.size(), name + marker::Name.size() - 1);
+        const QStringView before = text.sliced(pos, limit - pos);
+        const qsizetype descriptor = before.indexOf(marker::Descriptor);
+        const qsizetype device = before.indexOf(marker::Device);
+        if (descriptor < 0 && device < 0)
             return name;
+        const bool isDevice = descriptor < 0 || (device >= 0 && device < descriptor);
+        const QStringView mark = isDevice ? marker::Device : marker::Descriptor;
+        const qsizetype start = pos + (isDevice ? device : descriptor) + mark.size();
         // The device identification closes at its next marker, as ReadDeviceId reads it.
-        const qsizetype close = skipped == marker::Device ? text.indexOf(skipped, skip + skipped.size())
-                                                          : closingDescriptor(text, skip + skipped.size());
+        const qsizetype close = isDevice ? text.indexOf(mark, start) : closingDescriptor(text, start);
         if (close < 0)
             return -1;
-        pos = close + skipped.size();
+        pos = close + mark.size();
     }
 }
 
