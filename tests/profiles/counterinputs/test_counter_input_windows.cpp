@@ -42,7 +42,8 @@ TEST_P(CounterInputs, EveryRowPlacedOnItsTab)
     const auto rows = profiles::counterInputRows(program().module());
     lnstest::expectEveryRowHasItsBoxAndLabel(window(), rows);
     lnstest::expectPagesLaidOut(window());
-    profiletest::expectShownLabelsFit(window());
+    const QStringList cut = lnstest::textsCutOff(window());
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
     lns::TabControl* tabs = window().tabData();
     ASSERT_EQ(tabs->tabs(), program().constants().tabCaptions.size());
     EXPECT_EQ(tabs->tabsPerRow(), tabs->tabs());

@@ -5,7 +5,6 @@
 #include "framework/window/TextBox.h"
 #include "platform/controls/TabControl.h"
 #include "profiles/justro/JustroTable.h"
-#include "shared/ProfileFiles.h"
 #include "support/ProfileChecks.h"
 
 #include <QLabel>
@@ -27,7 +26,8 @@ TEST_F(JustroWindow, SixTabsInOneRowAndEveryRowPlaced)
         EXPECT_EQ(tabs->TabCaption(i), expected[i]);
     lnstest::expectEveryRowHasItsBoxAndLabel(window(), justro::tableRows());
     lnstest::expectPagesLaidOut(window());
-    profiletest::expectShownLabelsFit(window());
+    const QStringList cut = lnstest::textsCutOff(window());
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }
 
 TEST_F(JustroWindow, EveryNvoBoxIsShownAndNoOtherBox)

@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QFile>
-#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -77,18 +76,6 @@ QList<int> bitsOf(const QString& state)
         if (flags[bit].trimmed() == QLatin1String("1"))
             bits << bit;
     return bits;
-}
-
-void expectShownLabelsFit(const fw::fMain& window)
-{
-    for (int row = 0; row < window.table().size(); ++row) {
-        auto* label = qobject_cast<QLabel*>(window.control(QStringLiteral("lblNv"), row));
-        ASSERT_NE(label, nullptr) << row;
-        if (label->isHidden())
-            continue;
-        const int needed = label->fontMetrics().horizontalAdvance(label->text());
-        EXPECT_LE(needed, label->width()) << label->text().toStdString() << " needs " << needed;
-    }
 }
 
 void expectLockedBitKeptOnApply(lnstest::DemoDevice& device, const QString& deviceName, const QString& cpPath,

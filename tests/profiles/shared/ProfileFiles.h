@@ -44,9 +44,6 @@ QString stateWithBits(std::initializer_list<int> bits);
 // The bits a state text sets.
 QList<int> bitsOf(const QString& state);
 
-// Every shown row label of the window is wide enough for its text.
-void expectShownLabelsFit(const fw::fMain& window);
-
 // With `lockedBit` set in the device's state CP, the user changes
 // `editedBit` in the window's state editor SHAPE_STATE_X1 and applies: the
 // device's CP then holds both bits, the locked one as the device had it.
