@@ -83,6 +83,17 @@ inline Binding bindRow(int row, const QString& editor, int index, const BindReci
     return bindRows(row, 0, 1, editor, index, recipe, key, registered);
 }
 
+// Whether a binding of the list registers the editor of `row` with the store,
+// so that the row's value goes into configuration files.
+inline bool registersRow(const QVector<Binding>& list, int row)
+{
+    for (const Binding& b : list)
+        for (int k = 0; b.registered && k < b.count; ++k)
+            if (b.firstRow + k * b.rowStep == row)
+                return true;
+    return false;
+}
+
 // The common recipes.
 namespace Recipe {
 using S = BindStep;

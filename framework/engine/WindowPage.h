@@ -16,6 +16,7 @@ inline const QString Label = QStringLiteral("Label");
 inline const QString TextBox = QStringLiteral("TextBox");
 inline const QString Button = QStringLiteral("CommandButton");
 // A box drawn around controls that belong together; placed behind them.
+// Its caption, if any, stands in its top edge.
 inline const QString Frame = QStringLiteral("Frame");
 // A horizontal line across a page.
 inline const QString Line = QStringLiteral("Line");
@@ -31,7 +32,7 @@ struct PagePlacement {
     QString array;            // control array ("txtCp", "lblNv") or the control's name
     int index = -1;           // element of the array; -1: a single control named `array`
     int left = 0, top = 0, width = 0, height = 0;   // twips
-    QString caption;          // labels and buttons; "{n}" is the page's channel number
+    QString caption;          // labels, buttons and frames; "{n}" is the page's channel number
     bool visible = true;
     bool enabled = true;
     QString toolTip;          // kept exactly, blanks included

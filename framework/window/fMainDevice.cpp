@@ -239,7 +239,10 @@ bool fMain::ReadInitValues()
             if (row.isNv()) {
                 // The NV is looked up even when its value is not read.
                 const lns::NetworkVariable nv = nvOfRow(row);
-                if (!ConfiguredOnline || row.Group != tab)
+                // Besides the current tab's NVs, those whose editors go into
+                // configuration files: a file holds the device's values.
+                const int index = int(&row - m_table.data());
+                if (!ConfiguredOnline || (row.Group != tab && !registersRow(deviceProfile().bindings, index)))
                     return;
                 fProgress::DisplayStatus(QStringLiteral("Reading Network variable: ") + nv.Name() + QStringLiteral(" ..."));
                 textBox->setText(nv.Value());

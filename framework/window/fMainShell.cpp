@@ -16,6 +16,7 @@
 #include "platform/controls/TabControl.h"
 
 #include <QFont>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -214,6 +215,9 @@ QWidget* frameworkControl(const PagePlacement& p, QWidget* page)
     }
     if (p.className == ControlClass::Button)
         return new QPushButton(p.caption, page);
+    // A frame with a caption shows it in its top edge.
+    if (p.className == ControlClass::Frame && !p.caption.isEmpty())
+        return new QGroupBox(p.caption, page);
     if (p.className == ControlClass::Frame || p.className == ControlClass::Line) {
         auto* frame = new QFrame(page);
         frame->setFrameShape(p.className == ControlClass::Frame ? QFrame::Box : QFrame::HLine);

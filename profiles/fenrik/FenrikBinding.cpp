@@ -1,18 +1,14 @@
 #include "FenrikBinding.h"
 
+#include "profiles/shared/BindRecipes.h"
+
 namespace fenrik {
 
 namespace {
 
-using S = fw::BindStep;
-
 constexpr int FirstChannelRow = 7;
 constexpr int ChannelRows = 5;
 constexpr int Channels = 4;
-
-// A switching input: its NV's value and enabled state, UCPT_Option False so
-// an edit holds the NV's updates, then only the options "A-ON" and "A-OFF".
-const fw::BindRecipe SwitchInput{S::CopyTag, S::CopyText, S::CopyEnabled, S::OptionFalse, S::SelectorOptions};
 
 fw::Binding perChannel(int rowOffset, const char* array, int firstIndex, const fw::BindRecipe& recipe,
                        fw::KeyForm key, bool registered)
@@ -27,9 +23,10 @@ const QVector<fw::Binding>& bindings()
 {
     static const QVector<fw::Binding> list{
         fw::bindRow(3, QStringLiteral("TIMESEC1"), 0, fw::Recipe::Property, fw::KeyForm::Bare),   // SCPTmaxSendTime
-        perChannel(0, "SHAPE_SWITCH_4x1", 0, SwitchInput, fw::KeyForm::None, false),             // nviValue_n
-        perChannel(2, "SHAPE_LEVDISC_ON_OFF1", 0, fw::Recipe::Property, fw::KeyForm::Full, true), // SCPTinvrtOut
-        perChannel(3, "TIMESEC1", 1, fw::Recipe::Property, fw::KeyForm::Full, true),             // SCPTdelayTime
+        // nviValue_n: not in configuration files
+        perChannel(0, "SHAPE_SWITCH_4x1", 0, profiles::recipe::SwitchVariable, fw::KeyForm::None, false),
+        perChannel(2, "SHAPE_LEVDISC_ON_OFF1", 0, fw::Recipe::Property, fw::KeyForm::Full, true),   // SCPTinvrtOut
+        perChannel(3, "TIMESEC1", 1, fw::Recipe::Property, fw::KeyForm::Full, true),                // SCPTdelayTime
     };
     return list;
 }

@@ -4,7 +4,7 @@
 #include "FenrikPages.h"
 #include "FenrikTable.h"
 #include "framework/registration/ResourceFiles.h"
-#include "profiles/shared/SmallWindowShell.h"
+#include "profiles/shared/DeviceWindow.h"
 #include "profiles/shared/StandardControls.h"
 
 namespace fenrik {
@@ -15,13 +15,12 @@ fw::DeviceProfile makeProfile()
 {
     fw::DeviceProfile p;
     p.rows = [] { return tableRows(); };
-    p.shell = profiles::smallWindowShell();
+    p.shell = profiles::deviceWindowShell({2280, 360, 6615, 3855});
     p.pages = windowPages();
     // A plain picture of the device where other windows place the device
-    // image: it shows no tool tip.
-    p.windowControls = {
-        fw::place(fw::ControlClass::DeviceImage, QStringLiteral("ZEVRavlin_QFEN_US"), -1, 100, 480, 2220, 2910),
-        fw::place(fw::ControlClass::Logo, QStringLiteral("Picture1"), 0, 240, 3120, 1815, 1095)};
+    // image: it shows no tool tip. It stands far enough left not to reach
+    // under the tab control.
+    p.windowControls = profiles::deviceWindowControls(QStringLiteral("ZEVRavlin_QFEN_US"), {}, {45, 480});
     p.createControl = profiles::createStandardControl;
     p.bindings = bindings();
     // The module has no end hook: endDevice stays empty, so none is called.

@@ -1,14 +1,10 @@
 #include "HelvikBinding.h"
 
+#include "profiles/shared/BindRecipes.h"
+
 namespace helvik {
 
 namespace {
-
-using S = fw::BindStep;
-
-// An input NV on a switch selector: UCPT_Option False so an edit holds the
-// NV's updates, then only the options "active" and "release".
-const fw::BindRecipe SwitchInput{S::CopyTag, S::CopyText, S::CopyEnabled, S::OptionFalse, S::SelectorOptions};
 
 fw::Binding property(int firstRow, int rowStep, int count, const char* array, int firstIndex)
 {
@@ -17,8 +13,8 @@ fw::Binding property(int firstRow, int rowStep, int count, const char* array, in
 
 fw::Binding switchInputs(int firstRow, int firstIndex)
 {
-    return fw::bindRows(firstRow, 1, 2, QStringLiteral("SHAPE_SWITCH_4x1"), firstIndex, SwitchInput,
-                        fw::KeyForm::None, false);
+    return fw::bindRows(firstRow, 1, 2, QStringLiteral("SHAPE_SWITCH_4x1"), firstIndex,
+                        profiles::recipe::SwitchVariable, fw::KeyForm::None, false);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "HelvikPages.h"
 #include "HelvikTable.h"
 #include "framework/registration/ResourceFiles.h"
-#include "profiles/shared/SmallWindowShell.h"
+#include "profiles/shared/DeviceWindow.h"
 #include "profiles/shared/StandardControls.h"
 
 namespace helvik {
@@ -15,12 +15,12 @@ fw::DeviceProfile makeProfile()
 {
     fw::DeviceProfile p;
     p.rows = [] { return tableRows(); };
-    p.shell = profiles::smallWindowShell();
+    p.shell = profiles::deviceWindowShell({2280, 360, 6615, 3855});
     p.pages = windowPages();
-    fw::PagePlacement image = fw::place(fw::ControlClass::DeviceImage, QStringLiteral("vZEVRavlin_QHEL_US1"), -1,
-                                        100, 480, 2220, 2910);
-    image.toolTip = QStringLiteral("virtual QHEL device");
-    p.windowControls = {image, fw::place(fw::ControlClass::Logo, QStringLiteral("Picture1"), -1, 240, 3120, 1815, 1095)};
+    // The image keeps its width of 2220 twips: it stands far enough left not
+    // to reach under the tab control.
+    p.windowControls = profiles::deviceWindowControls(QStringLiteral("vZEVRavlin_QHEL_US1"),
+                                                      QStringLiteral("virtual QHEL device"), {45, 480});
     p.createControl = profiles::createStandardControl;
     p.bindings = bindings();
     p.endDevice = [] {};   // the module's end hook: nothing to release

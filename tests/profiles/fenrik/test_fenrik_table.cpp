@@ -1,0 +1,42 @@
+#include "profiles/fenrik/FenrikTable.h"
+#include "support/ProfileChecks.h"
+
+#include <gtest/gtest.h>
+
+TEST(FenrikTable, IsSound)
+{
+    lnstest::expectSoundTable(fenrik::tableRows(), 27);
+}
+
+TEST(FenrikTable, WorkedRows)
+{
+    struct Expect {
+        int row;
+        const char *name, *kind, *group, *address, *type, *owner;
+    };
+    const Expect cases[] = {
+        {0, "nviRequest", "NVI", "Information", "0", "SNVT_obj_request", "NodeObject"},
+        {2, "nvoFileDirectory", "NVO", "Information", "2", "SNVT_address", "NodeObject"},
+        {3, "SCPTmaxSendTime", "CP", "Information", "F:0/C:0:49", "SCPTmaxSendTime", "NodeObject"},
+        {4, "nviZEV", "NVI", "Information", "15", "SNVT_state", "ZEV"},
+        {6, "UCPTZEV", "CP", "Information", "F:5/C:3:18", "UCPTZEV", "ZEV"},
+        {7, "nviValue_1", "NVI", "DO 1", "3", "SNVT_switch", "DO[0]"},
+        {9, "SCPTinvrtOut", "CP", "DO 1", "N:7/C:0:16", "SCPTinvrtOut", "nvoFeedback_1"},
+        {13, "nvoFeedback_2", "NVO", "DO 2", "8", "SNVT_switch", "DO[1]"},
+        {20, "SCPTdelayTime", "CP", "DO 3", "N:9/C:0:96", "SCPTdelayTime", "nvoFeedback_3"},
+        {22, "nviValue_4", "NVI", "DO 4", "6", "SNVT_switch", "DO[3]"},
+        {24, "SCPTinvrtOut", "CP", "DO 4", "N:10/C:0:16", "SCPTinvrtOut", "nvoFeedback_4"},
+        {26, "nvoManualFb_4", "NVO", "DO 4", "14", "SNVT_switch", "DO[3]"},
+    };
+    const auto& rows = fenrik::tableRows();
+    for (const Expect& e : cases) {
+        SCOPED_TRACE(e.row);
+        const fw::RowSpec& r = rows[e.row];
+        EXPECT_EQ(r.Name, e.name);
+        EXPECT_EQ(r.Kind, e.kind);
+        EXPECT_EQ(r.Group, e.group);
+        EXPECT_EQ(r.Address, e.address);
+        EXPECT_EQ(r.TypeName, e.type);
+        EXPECT_EQ(r.Owner, e.owner);
+    }
+}

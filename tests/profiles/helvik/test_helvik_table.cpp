@@ -1,0 +1,50 @@
+#include "profiles/helvik/HelvikTable.h"
+#include "support/ProfileChecks.h"
+
+#include <gtest/gtest.h>
+
+TEST(HelvikTable, IsSound)
+{
+    lnstest::expectSoundTable(helvik::tableRows(), 29);
+}
+
+TEST(HelvikTable, WorkedRowsInTabOrderNotNvOrder)
+{
+    struct Expect {
+        int row;
+        const char *name, *kind, *group, *address, *type, *owner;
+    };
+    const Expect cases[] = {
+        {2, "nvoFileDirectory", "NVO", "Information", "15", "SNVT_address", "NodeObject"},
+        {3, "SCPTmaxSendTime", "CP", "Information", "F:0/C:0:49", "SCPTmaxSendTime", "NodeObject"},
+        {4, "nvoIn_switch_1", "NVO", "DigIn", "2", "SNVT_switch", "DigitalIn"},
+        {5, "SCPTminSendTime", "CP", "DigIn", "N:2/C:0:52", "SCPTminSendTime", "nvoIn_switch_1"},
+        {15, "SCPTinvrtOut", "CP", "DigIn", "N:5/C:0:16", "SCPTinvrtOut", "nvoIn_switch_4"},
+        {16, "nvoIn_state", "NVO", "DigIn", "6", "SNVT_state", "DigitalIn"},
+        {17, "nviDOut1", "NVI", "DigOut", "11", "SNVT_switch", "DigitalOut"},
+        {22, "SCPTdelayTime", "CP", "DigOut", "N:14/C:0:96", "SCPTdelayTime", "nvoDOut2Fb"},
+        {23, "nviValue1", "NVI", "Relay", "7", "SNVT_switch", "Relay"},
+        {26, "SCPTdelayTime", "CP", "Relay", "N:9/C:0:96", "SCPTdelayTime", "nvoFeedback1"},
+        {28, "SCPTdelayTime", "CP", "Relay", "N:10/C:0:96", "SCPTdelayTime", "nvoFeedback2"},
+    };
+    const auto& rows = helvik::tableRows();
+    for (const Expect& e : cases) {
+        SCOPED_TRACE(e.row);
+        const fw::RowSpec& r = rows[e.row];
+        EXPECT_EQ(r.Name, e.name);
+        EXPECT_EQ(r.Kind, e.kind);
+        EXPECT_EQ(r.Group, e.group);
+        EXPECT_EQ(r.Address, e.address);
+        EXPECT_EQ(r.TypeName, e.type);
+        EXPECT_EQ(r.Owner, e.owner);
+    }
+    int cps = 0, nvis = 0, nvos = 0;
+    for (const fw::RowSpec& r : rows) {
+        cps += r.Kind == "CP";
+        nvis += r.Kind == "NVI";
+        nvos += r.Kind == "NVO";
+    }
+    EXPECT_EQ(cps, 13);
+    EXPECT_EQ(nvis, 5);
+    EXPECT_EQ(nvos, 11);
+}
