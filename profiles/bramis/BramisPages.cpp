@@ -9,6 +9,7 @@ namespace {
 
 constexpr int TimeWidth = 1365, SelectorWidth = 1695, BoxWidth = 1095, StateWidth = 3255;
 constexpr int LabelWidth = 1200;
+constexpr int FrameLabelWidth = 1500;   // up to 60 twips before the value
 
 const QString Time = QStringLiteral("TIMESEC");
 const QString TimeArray = QStringLiteral("TIMESEC1");
@@ -37,9 +38,9 @@ fw::WindowPage inputPage()
         const int r = 4 + 3 * (n - 1);
         const InputFrame& f = frames[n - 1];
         b.frame(QStringLiteral("Frame%1").arg(f.number), f.left, f.top, 3135, 1335, QStringLiteral("DIG-IN %1").arg(n))
-            .label(r, 120, 240, LabelWidth)
+            .label(r, 120, 240, FrameLabelWidth)
             .box(r, 1680, 240, BoxWidth)
-            .label(r + 1, 120, 600, LabelWidth)
+            .label(r + 1, 120, 600, FrameLabelWidth)
             .editor(Time, TimeArray, n, 1680, 600, TimeWidth)
             .label(r + 2, 120, 960, LabelWidth)
             .editor(QStringLiteral("SHAPE_LEVDISC_ON_OFF"), QStringLiteral("SHAPE_LEVDISC_ON_OFF1"), n - 1, 1320, 960,

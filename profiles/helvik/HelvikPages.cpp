@@ -13,7 +13,8 @@ struct Column {
     int label, value, selector;
 };
 constexpr Column Columns[] = {{240, 1800, 1560}, {3480, 5040, 4800}};
-constexpr int LabelWidth = 1275;
+// Labels reach to 60 twips before their value control.
+constexpr int LabelWidth = 1500, SelectorLabelWidth = 1260;
 constexpr int TimeWidth = 1335, SwitchWidth = 4335, InvertWidth = 1695, BoxWidth = 1075, StateWidth = 3015;
 // One group of three lines, and the gap to the next group.
 constexpr int FirstTop = 720, LineStep = 360, GroupStep = 1320;
@@ -44,7 +45,7 @@ fw::WindowPage inputPage()
         const int top = FirstTop + ((n - 1) % 2) * GroupStep;
         b.label(r + 1, c.label, top, LabelWidth)
             .editor(Time, TimeArray, n, c.value, top, TimeWidth)
-            .label(r + 2, c.label, top + LineStep, LabelWidth)
+            .label(r + 2, c.label, top + LineStep, SelectorLabelWidth)
             .editor(QStringLiteral("SHAPE_LEVDISC_ON_OFF"), QStringLiteral("SHAPE_LEVDISC_ON_OFF1"), n - 1, c.selector,
                     top + LineStep, InvertWidth, invertSelectorDesign())
             .label(r, c.label, top + 2 * LineStep, LabelWidth)

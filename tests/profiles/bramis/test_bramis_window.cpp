@@ -233,3 +233,12 @@ TEST_F(BramisWindow, AnEditedSettingIsAppliedAndReadBack)
     EXPECT_TRUE(text("TIMESEC1", 6).contains("4.5"));
     EXPECT_EQ(text("SHAPE_LEVDISC_ON_OFF1", 3), "ST_ON");
 }
+
+TEST_F(BramisWindow, EveryTextFitsItsControl)
+{
+    demo.configure();
+    if (const QByteArray folder = qgetenv("LNS_WINDOW_PICTURES"); !folder.isEmpty())
+        lnstest::saveTabPictures(window(), QString::fromLocal8Bit(folder), QStringLiteral("kt-bramis"));
+    const QStringList cut = lnstest::textsCutOff(window());
+    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " texts cut off:\n" << cut.join('\n').toStdString();
+}

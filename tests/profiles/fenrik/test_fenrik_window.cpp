@@ -152,3 +152,12 @@ TEST_F(FenrikWindow, EditedSettingsAndSwitchingInputReachTheDevice)
     EXPECT_TRUE(text("TIMESEC1", 2).contains("2.5"));
     EXPECT_EQ(text("SHAPE_LEVDISC_ON_OFF1", 1), "ST_ON");
 }
+
+TEST_F(FenrikWindow, EveryTextFitsItsControl)
+{
+    demo.configure();
+    if (const QByteArray folder = qgetenv("LNS_WINDOW_PICTURES"); !folder.isEmpty())
+        lnstest::saveTabPictures(window(), QString::fromLocal8Bit(folder), QStringLiteral("kt-fenrik"));
+    const QStringList cut = lnstest::textsCutOff(window());
+    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " texts cut off:\n" << cut.join('\n').toStdString();
+}

@@ -163,3 +163,12 @@ TEST_F(HelvikWindow, EditedSettingsAndARelayInputReachTheDevice)
     EXPECT_TRUE(text("TIMESEC1", 7).contains("3.5"));
     EXPECT_EQ(text("SHAPE_LEVDISC_ON_OFF1", 2), "ST_ON");
 }
+
+TEST_F(HelvikWindow, EveryTextFitsItsControl)
+{
+    demo.configure();
+    if (const QByteArray folder = qgetenv("LNS_WINDOW_PICTURES"); !folder.isEmpty())
+        lnstest::saveTabPictures(window(), QString::fromLocal8Bit(folder), QStringLiteral("kt-helvik"));
+    const QStringList cut = lnstest::textsCutOff(window());
+    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " texts cut off:\n" << cut.join('\n').toStdString();
+}
