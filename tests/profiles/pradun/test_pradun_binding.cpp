@@ -6,8 +6,11 @@
 #include "controls/composite/OptionSelector.h"
 #include "shared/ProfileFiles.h"
 
+#include "framework/ProcessState.h"
+
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 using namespace praduntest;
 using profiletest::entryNames;
@@ -103,4 +106,44 @@ TEST_F(PradunBinding, TheInvisibleZevSelectorTravelsThroughFiles)
     ASSERT_TRUE(window().cmdApply()->isEnabled());
     window().cmdApply()->click();
     EXPECT_EQ(profiletest::cpOnDevice(DeviceName, "F:5/C:3:18"), "ST_OFF");
+}
+
+TEST_F(PradunBinding, PercentEditorsAcceptZeroToTheirTypesTop)
+{
+    device.configure();
+    struct Case {
+        const char* text;
+        double shown;
+    };
+    const Case cases[] = {{"50", 50.0}, {"-5", 0.0}, {"163.83", 163.83}, {"170", 163.83}};
+    for (int index : {0, 4}) {
+        QObject* percent = control("LEVPERCENT1", index);
+        EXPECT_DOUBLE_EQ(lns::member(percent, "RangeMin").toDouble(), 0.0) << index;
+        for (const Case& c : cases) {
+            lns::setMember(percent, "Text", QString::fromLatin1(c.text));
+            EXPECT_DOUBLE_EQ(lns::member(percent, "Text").toString().toDouble(), c.shown) << index << " " << c.text;
+        }
+    }
+}
+
+TEST_F(PradunBinding, AnEditedChannelInputHoldsOnlyItsNv)
+{
+    device.configure();
+    auto held = [&](int nv) {
+        return fw::processState().CurrentSystem.appDeviceByPath(DeviceName).Interface().NetworkVariables().Item(nv)
+            .UpdateHold();
+    };
+    // Channel 2: nviValue_2 is NV 4, nviPercent_2 NV 8.
+    auto* selector = qobject_cast<orvalis::OptionSelector*>(control("SHAPE_SWITCH_4x1", 1));
+    ASSERT_NE(selector, nullptr);
+    selector->optionButton(0)->click();
+    EXPECT_TRUE(window().cmdApply()->isEnabled());
+    EXPECT_TRUE(held(4));
+    EXPECT_FALSE(held(8));
+    // A property editor holds nothing.
+    ASSERT_TRUE(lns::modifyByExtern(control("TIMESEC1", 2), "25"));
+    EXPECT_FALSE(held(8));
+    EXPECT_FALSE(held(3));
+    window().cmdCancel()->click();
+    EXPECT_FALSE(held(4));
 }
