@@ -1,0 +1,49 @@
+#pragma once
+// A KT-Zeltra plug-in process over the network "Demo" holding the demo device
+// "Floor1/Zeltra", with one director object on the open network.
+#include "common/LateBinding.h"
+#include "common/Locale.h"
+#include "framework/ProcessState.h"
+#include "profiles/zeltra/ZeltraConstants.h"
+#include "profiles/zeltra/ZeltraProfile.h"
+#include "support/DemoDevice.h"
+#include "support/ScriptedDialogs.h"
+#include "support/WindowDriving.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace zeltratest {
+
+inline const QString Device = QStringLiteral("Floor1/Zeltra");
+
+class ZeltraFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        lns::LocaleSettings s;
+        s.decimalMark = QLatin1Char('.');
+        s.groupMark = QLatin1Char(',');
+        lns::setLocaleOverride(s);
+        demo.setUp();
+    }
+    void TearDown() override { lns::setLocaleOverride(std::nullopt); }
+
+    fw::fMain& window() { return demo.window(); }
+    QObject* control(const char* array, int index) { return demo.control(QString::fromLatin1(array), index); }
+    QString text(const char* array, int index) { return lns::member(control(array, index), "Text").toString(); }
+    lns::NetworkVariable nv(int index, const QString& device = Device)
+    {
+        return fw::processState().CurrentSystem.appDeviceByPath(device).Interface().NetworkVariables().Item(index);
+    }
+
+    void showTabOf(QObject* editor) { lnstest::showTabOf(window(), zeltra::constants().tabCaptions, editor); }
+    void userTypes(QObject* editor, const char* text) { lnstest::userTypes(window(), editor, QString::fromLatin1(text)); }
+    QStringList writtenKeys(const QString& name) { return lnstest::writtenKeys(window(), dialogs, folder.filePath(name)); }
+
+    lnstest::DemoDevice demo{zeltra::constants(), zeltra::deviceProfile(), QStringLiteral(ZELTRA_DEMO), Device};
+    QTemporaryDir folder;
+    lnstest::ScriptedFileDialogs dialogs;
+};
+
+} // namespace zeltratest
