@@ -1,7 +1,7 @@
 #include "OrbaxPages.h"
 
 #include "OrbaxTable.h"
-#include "profiles/shared/RowPlacement.h"
+#include "framework/engine/PagePlacements.h"
 
 namespace orbax {
 
@@ -9,7 +9,6 @@ namespace {
 
 using fw::PagePlacement;
 using fw::WindowPage;
-using profiles::hidden;
 
 constexpr int Height = 285;
 constexpr int LabelLeft = 240, LabelWidth = 1500;
@@ -24,52 +23,49 @@ enum Line { SendDelta = 960, MinSendTime = 1320, MaxSetpoint = 1680, Mode = 2040
 
 PagePlacement label(int row, int top)
 {
-    return profiles::rowLabel(tableRows(), row, LabelLeft, top, LabelWidth, Height);
+    return fw::rowLabel(tableRows(), row, LabelLeft, top, LabelWidth, Height);
 }
 
 PagePlacement nvBox(int row, int top)
 {
-    return profiles::rowBox(tableRows(), row, ValueLeft, top, NvBoxWidth, Height);
+    return fw::rowBox(tableRows(), row, ValueLeft, top, NvBoxWidth, Height);
 }
 
 PagePlacement cpBox(int row, int top)
 {
-    return hidden(profiles::rowBox(tableRows(), row, CpBoxLeft, top, CpBoxWidth, Height));
+    return fw::rowBox(tableRows(), row, CpBoxLeft, top, CpBoxWidth, Height, false);
 }
 
 PagePlacement timeEditor(int index, int top, int width)
 {
-    return fw::place(QStringLiteral("TIMESEC"), QStringLiteral("TIMESEC1"), index, ValueLeft, top, width, Height);
+    return fw::editorAt(QStringLiteral("TIMESEC"), QStringLiteral("TIMESEC1"), index, ValueLeft, top, width);
 }
 
 PagePlacement percentEditor(int index, int top)
 {
-    PagePlacement p = fw::place(QStringLiteral("LEVPERCENT"), QStringLiteral("LEVPERCENT1"), index, ValueLeft, top,
-                                1380, Height);
-    p.design = {{"RangeMax", "100"}, {"RangeMin", "0"}};
-    return p;
+    return fw::editorAt(QStringLiteral("LEVPERCENT"), QStringLiteral("LEVPERCENT1"), index, ValueLeft, top, 1380,
+                        Height, {{"RangeMax", "100"}, {"RangeMin", "0"}});
 }
 
 // The measuring range of a current input: options 0 and 1 keep the
 // selector's own values, "100 1" and "0 0".
 PagePlacement modeSelector(int index, int top)
 {
-    PagePlacement p = fw::place(QStringLiteral("SHAPE_SWITCH_4x"), QStringLiteral("SHAPE_SWITCH_4x1"), index,
-                                ValueLeft, top, 4095, Height);
-    p.design = {{"Caption_0", "4...20mA"},
-                {"Caption_1", "0...20mA"},
-                {"Info_0", "measuring range 4...20mA"},
-                {"Info_1", "measuring range 0...20mA"},
-                {"Visible_0", false},
-                {"Visible_1", false},
-                {"Visible_2", false},
-                {"Visible_3", false}};
-    return p;
+    return fw::editorAt(QStringLiteral("SHAPE_SWITCH_4x"), QStringLiteral("SHAPE_SWITCH_4x1"), index, ValueLeft, top,
+                        4095, Height,
+                        {{"Caption_0", "4...20mA"},
+                         {"Caption_1", "0...20mA"},
+                         {"Info_0", "measuring range 4...20mA"},
+                         {"Info_1", "measuring range 0...20mA"},
+                         {"Visible_0", false},
+                         {"Visible_1", false},
+                         {"Visible_2", false},
+                         {"Visible_3", false}});
 }
 
 PagePlacement line(int number)
 {
-    return fw::place(fw::ControlClass::Line, QStringLiteral("Line%1").arg(number), -1, 240, 840, 6120, 15);
+    return fw::lineAt(QStringLiteral("Line%1").arg(number), 240, 840, 6120);
 }
 
 WindowPage informationPage()
@@ -77,7 +73,7 @@ WindowPage informationPage()
     WindowPage page{QStringLiteral("Information"), {}};
     page.controls << line(9) << label(3, SendDelta) << timeEditor(0, SendDelta, 1335) << cpBox(3, SendDelta);
     for (int row : {0, 1, 2})
-        page.controls << hidden(label(row, 0)) << hidden(profiles::rowBox(tableRows(), row, 0, 0, NvBoxWidth, Height));
+        page.controls << fw::rowLabel(tableRows(), row, 0, 0, LabelWidth, Height, false) << fw::hiddenBox(tableRows(), row);
     return page;
 }
 

@@ -1,7 +1,7 @@
 #include "WesmorPages.h"
 
 #include "WesmorTable.h"
-#include "profiles/shared/RowPlacement.h"
+#include "framework/engine/PagePlacements.h"
 
 namespace wesmor {
 
@@ -9,7 +9,6 @@ namespace {
 
 using fw::PagePlacement;
 using fw::WindowPage;
-using profiles::hidden;
 
 constexpr int Height = 285;
 constexpr int LineStep = 360;
@@ -18,26 +17,24 @@ constexpr int FeedbackBoxWidth = 1000;
 
 PagePlacement label(int row, int left, int top)
 {
-    return profiles::rowLabel(tableRows(), row, left, top, LabelWidth, Height);
+    return fw::rowLabel(tableRows(), row, left, top, LabelWidth, Height);
 }
 
 PagePlacement box(int row, int left, int top)
 {
-    return profiles::rowBox(tableRows(), row, left, top, FeedbackBoxWidth, Height);
+    return fw::rowBox(tableRows(), row, left, top, FeedbackBoxWidth, Height);
 }
 
 // A row the page holds without showing it: its box until the binding.
 PagePlacement hiddenBox(int row)
 {
-    return hidden(profiles::rowBox(tableRows(), row, 0, 0, 150, Height));
+    return fw::hiddenBox(tableRows(), row);
 }
 
 PagePlacement editor(const char* cls, const char* array, int index, int left, int top, int width,
-                     lns::PropertyBag design = {})
+                     const lns::PropertyBag& design = {})
 {
-    PagePlacement p = fw::place(QString::fromLatin1(cls), QString::fromLatin1(array), index, left, top, width, Height);
-    p.design = std::move(design);
-    return p;
+    return fw::editorAt(QString::fromLatin1(cls), QString::fromLatin1(array), index, left, top, width, Height, design);
 }
 
 // The setpoints of channel 1 reach 150 %; every other percent editor 100 %.
@@ -68,7 +65,7 @@ WindowPage informationPage()
     // TIMESEC1 is one control, not an array.
     page.controls << label(3, 240, 600) << editor("TIMESEC", "TIMESEC1", -1, 1800, 600, 1335) << hiddenBox(3);
     for (int row : {0, 1, 2})
-        page.controls << hidden(label(row, 0, 0)) << hiddenBox(row);
+        page.controls << fw::rowLabel(tableRows(), row, 0, 0, LabelWidth, Height, false) << hiddenBox(row);
     return page;
 }
 
@@ -87,7 +84,7 @@ WindowPage channelPage(int n)
       << label(b + 6, 3600, top + LineStep) << box(b + 6, 5160, top + LineStep);
 
     const int fx = 240, fy = 1380;
-    c << fw::place(fw::ControlClass::Frame, QStringLiteral("Frame%1").arg(2 * n - 1), -1, fx, fy, 6375, 1335);
+    c << fw::frameAt(QStringLiteral("Frame%1").arg(2 * n - 1), fx, fy, 6375, 1335);
     const int analogRows[] = {b, b + 1, b + 2};
     const int analogEditors[] = {n - 1, 3 + n, 7 + n};
     for (int i = 0; i < 3; ++i)
@@ -95,7 +92,7 @@ WindowPage channelPage(int n)
           << percentEditor(analogEditors[i], fx + 1680, fy + 240 + i * LineStep);
 
     const int gy = 2820;
-    c << fw::place(fw::ControlClass::Frame, QStringLiteral("Frame%1").arg(2 * n), -1, fx, gy, 6375, 975)
+    c << fw::frameAt(QStringLiteral("Frame%1").arg(2 * n), fx, gy, 6375, 975)
       << label(b + 4, fx + 120, gy + 240) << fixedValueSelector(n - 1, fx + 1680, gy + 240)
       << label(b + 5, fx + 120, gy + 240 + LineStep) << percentEditor(11 + n, fx + 1680, gy + 240 + LineStep);
 

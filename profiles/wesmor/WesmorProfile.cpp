@@ -4,6 +4,7 @@
 #include "WesmorPages.h"
 #include "WesmorTable.h"
 #include "framework/registration/ResourceFiles.h"
+#include "profiles/shared/DeviceWindow.h"
 #include "profiles/shared/StandardControls.h"
 
 namespace wesmor {
@@ -14,16 +15,11 @@ fw::DeviceProfile makeProfile()
 {
     fw::DeviceProfile p;
     p.rows = [] { return tableRows(); };
-    p.shell = fw::shellWithButtonRow(9435, 6735, {2280, 360, 7095, 4095}, 4560);
-    p.shell.stores = 1;
-    p.shell.menu = fw::MenuVariant::Plain;
-    p.shell.copyrightDesignCaption = QStringLiteral("Label1");
+    p.shell = profiles::deviceWindowShell({2280, 360, 7095, 4095});
     p.pages = windowPages();
-    p.windowControls = {fw::place(fw::ControlClass::DeviceImage, QStringLiteral("ZEVRavlin_QWES_US1"), -1, 30, 480,
-                                  2220, 2910),
-                        fw::place(fw::ControlClass::Logo, QStringLiteral("Picture1"), -1, 240, 3600, 1815, 735)};
     // The picture's tool tip, as the module's image control has always named it.
-    p.windowControls[0].toolTip = QStringLiteral("virtual QTAM device");
+    p.windowControls = profiles::deviceWindowControls(QStringLiteral("ZEVRavlin_QWES_US1"),
+                                                      QStringLiteral("virtual QTAM device"), {30, 480});
     p.createControl = profiles::createStandardControl;
     p.bindings = bindings();
     p.endDevice = [] {};

@@ -1,5 +1,7 @@
 #include "ZeltraBinding.h"
 
+#include "profiles/shared/BindRecipes.h"
+
 namespace zeltra {
 
 namespace {
@@ -8,12 +10,6 @@ using fw::BindRecipe;
 using fw::KeyForm;
 using S = fw::BindStep;
 
-// The digital outputs' selectors: an NV (UCPT_Option False, so an edit holds
-// it against monitor updates), options 0 and 1 shown without the inner
-// switch editor; the selectors are visible on the window already.
-const BindRecipe DigitalOutRecipe{S::CopyTag, S::CopyText, S::CopyEnabled, S::OptionFalse, S::SelectorOptions};
-// The analog outputs' percent inputs.
-const BindRecipe AnalogOutRecipe{S::CopyTag, S::CopyText, S::CopyEnabled, S::OptionFalse};
 // The fixed-value selectors: value before row index, the UCPT_Option False
 // they have on the window, then shown with options 0 and 1.
 const BindRecipe FixedValueRecipe{S::CopyText, S::CopyTag, S::CopyEnabled, S::SelectorShow};
@@ -37,8 +33,8 @@ const QVector<fw::Binding>& bindings()
     static const QVector<fw::Binding> list{
         // The node's maximum send time goes into files under its bare name.
         fw::bindRow(3, QStringLiteral("TIMESEC1"), 0, fw::Recipe::Property, KeyForm::Bare),
-        variables(4, 1, "SHAPE_SWITCH_4x1", 0, DigitalOutRecipe),  // nviDOut1, nviDOut2
-        variables(8, 1, "LEVPERCENT1", 0, AnalogOutRecipe),        // nviAOut1, nviAOut2
+        variables(4, 1, "SHAPE_SWITCH_4x1", 0, profiles::recipe::SwitchVariable),  // nviDOut1, nviDOut2
+        variables(8, 1, "LEVPERCENT1", 0, profiles::recipe::InputVariable),        // nviAOut1, nviAOut2
         variables(10, 2, "SHAPE_SWITCH_4x1", 2, FixedValueRecipe), // nviAOutFixed1, nviAOutFixed2
         properties(11, 2, "LEVPERCENT1", 2),                       // SCPTmaxSetpoint of the fixed values
         properties(15, 3, "LEVPERCENT1", 4),                       // SCPTsndDelta

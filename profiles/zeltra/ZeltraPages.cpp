@@ -1,7 +1,7 @@
 #include "ZeltraPages.h"
 
 #include "ZeltraTable.h"
-#include "profiles/shared/RowPlacement.h"
+#include "framework/engine/PagePlacements.h"
 
 namespace zeltra {
 
@@ -9,7 +9,6 @@ namespace {
 
 using fw::PagePlacement;
 using fw::WindowPage;
-using profiles::hidden;
 
 constexpr int Height = 285;
 constexpr int LabelLeft = 240, LabelWidth = 1500;
@@ -21,25 +20,24 @@ constexpr int Lines[] = {720, 1080, 1440, 2040, 2400, 2760};
 
 PagePlacement label(int row, int line)
 {
-    return profiles::rowLabel(tableRows(), row, LabelLeft, Lines[line], LabelWidth, Height);
+    return fw::rowLabel(tableRows(), row, LabelLeft, Lines[line], LabelWidth, Height);
 }
 
 PagePlacement feedbackBox(int row, int line)
 {
-    return profiles::rowBox(tableRows(), row, ValueLeft, Lines[line], FeedbackBoxWidth, Height);
+    return fw::rowBox(tableRows(), row, ValueLeft, Lines[line], FeedbackBoxWidth, Height);
 }
 
 PagePlacement hiddenBox(int row)
 {
-    return hidden(profiles::rowBox(tableRows(), row, 0, 0, 150, Height));
+    return fw::hiddenBox(tableRows(), row);
 }
 
-PagePlacement editor(const char* cls, const char* array, int index, int line, int width, lns::PropertyBag design = {})
+PagePlacement editor(const char* cls, const char* array, int index, int line, int width,
+                     const lns::PropertyBag& design = {})
 {
-    PagePlacement p = fw::place(QString::fromLatin1(cls), QString::fromLatin1(array), index, ValueLeft, Lines[line],
-                                width, Height);
-    p.design = std::move(design);
-    return p;
+    return fw::editorAt(QString::fromLatin1(cls), QString::fromLatin1(array), index, ValueLeft, Lines[line], width,
+                        Height, design);
 }
 
 PagePlacement timeEditor(int index, int line)
@@ -88,7 +86,7 @@ WindowPage informationPage()
     WindowPage page{QStringLiteral("Information"), {}};
     page.controls << label(3, 0) << timeEditor(0, 0) << hiddenBox(3);
     for (int row : {0, 1, 2})
-        page.controls << hidden(label(row, 0)) << hiddenBox(row);
+        page.controls << fw::rowLabel(tableRows(), row, 0, 0, LabelWidth, Height, false) << hiddenBox(row);
     return page;
 }
 

@@ -4,6 +4,7 @@
 #include "ZeltraPages.h"
 #include "ZeltraTable.h"
 #include "framework/registration/ResourceFiles.h"
+#include "profiles/shared/DeviceWindow.h"
 #include "profiles/shared/StandardControls.h"
 
 namespace zeltra {
@@ -14,15 +15,10 @@ fw::DeviceProfile makeProfile()
 {
     fw::DeviceProfile p;
     p.rows = [] { return tableRows(); };
-    p.shell = fw::shellWithButtonRow(9435, 6135, {2280, 360, 7095, 3495}, 3960);
-    p.shell.stores = 1;
-    p.shell.menu = fw::MenuVariant::Plain;
-    p.shell.copyrightDesignCaption = QStringLiteral("Label1");
+    p.shell = profiles::deviceWindowShell({2280, 360, 7095, 3855});
     p.pages = windowPages();
-    p.windowControls = {fw::place(fw::ControlClass::DeviceImage, QStringLiteral("vZEVRavlin_QZEL_US1"), -1, 30, 480,
-                                  2220, 2910),
-                        fw::place(fw::ControlClass::Logo, QStringLiteral("Picture1"), -1, 240, 3480, 1815, 375)};
-    p.windowControls[0].toolTip = QStringLiteral("virtual QZEL device");
+    p.windowControls = profiles::deviceWindowControls(QStringLiteral("vZEVRavlin_QZEL_US1"),
+                                                      QStringLiteral("virtual QZEL device"), {30, 480});
     p.createControl = profiles::createStandardControl;
     p.bindings = bindings();
     p.endDevice = [] {};

@@ -249,7 +249,7 @@ TEST_F(OrbaxWindow, AnEditedPropertyIsAppliedAndReadBackByTheDevice)
     demo.configure();
     ASSERT_EQ(lns::modifyByExtern(control("TIMESEC1", 5), QStringLiteral("12.5")), true);
     window().cmdApply()->click();
-    EXPECT_DOUBLE_EQ(demo.cpValue(QStringLiteral("N:6/C:0:52")).toDouble(), 12.5);
+    EXPECT_DOUBLE_EQ(cpOnDevice("N:6/C:0:52").toDouble(), 12.5);
     demo.configure();
     EXPECT_DOUBLE_EQ(text("TIMESEC1", 5).toDouble(), 12.5);
 }
@@ -263,8 +263,7 @@ TEST_F(OrbaxWindow, WriteFileThenReadFileThroughARealFile)
     demo.configure();
     auto* mode2 = qobject_cast<orvalis::OptionSelector*>(control("SHAPE_SWITCH_4x1", 1));
     ASSERT_TRUE(mode2->optionButton(1)->isChecked());
-    dialogs.choose(folder.filePath("orbax.cfg"));
-    window().Command2()->click();
+    files.read(window(), "orbax.cfg");
     EXPECT_DOUBLE_EQ(text("LEVPERCENT1", 5).toDouble(), 82.0);
     EXPECT_TRUE(mode2->optionButton(0)->isChecked());
     window().cmdApply()->click();
@@ -282,4 +281,13 @@ TEST_F(OrbaxWindow, TheResourcePathFindsTheSharedResourceFolder)
     fw::FillResourceTable();
     ASSERT_EQ(fw::Resources().size(), 1);
     EXPECT_EQ(lns::resolveWindowsPath(fw::Resources()[0].Path), QDir(root).filePath("Types/User/Zev/zev"));
+}
+
+TEST_F(OrbaxWindow, EveryTextFitsItsControl)
+{
+    demo.configure();
+    if (const QByteArray folder = qgetenv("LNS_WINDOW_PICTURES"); !folder.isEmpty())
+        lnstest::saveTabPictures(window(), QString::fromLocal8Bit(folder), QStringLiteral("kt-orbax"));
+    const QStringList cut = lnstest::textsCutOff(window());
+    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " texts cut off:\n" << cut.join('\n').toStdString();
 }

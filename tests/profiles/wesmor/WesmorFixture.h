@@ -7,10 +7,9 @@
 #include "profiles/wesmor/WesmorConstants.h"
 #include "profiles/wesmor/WesmorProfile.h"
 #include "support/DemoDevice.h"
-#include "support/ScriptedDialogs.h"
-#include "support/WindowDriving.h"
+#include "shared/ProfileFiles.h"
+#include "shared/WindowDriving.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace wesmortest {
@@ -37,13 +36,22 @@ protected:
         return fw::processState().CurrentSystem.appDeviceByPath(device).Interface().NetworkVariables().Item(index);
     }
 
-    void showTabOf(QObject* editor) { lnstest::showTabOf(window(), wesmor::constants().tabCaptions, editor); }
-    void userTypes(QObject* editor, const char* text) { lnstest::userTypes(window(), editor, QString::fromLatin1(text)); }
-    QStringList writtenKeys(const QString& name) { return lnstest::writtenKeys(window(), dialogs, folder.filePath(name)); }
+    void showTabOf(QObject* editor) { profiletest::showTabOf(window(), wesmor::constants().tabCaptions, editor); }
+    void userTypes(QObject* editor, const char* text)
+    {
+        profiletest::userTypes(window(), editor, QString::fromLatin1(text));
+    }
+    // Write File into a fresh file: the names of its entries in file order,
+    // which is the store's registration order.
+    QStringList writtenKeys(const QString& name) { return profiletest::entryNames(files.write(window(), name)); }
+    // What the lns tool reads from the device.
+    QString cpOnDevice(const char* cpPath, const QString& device = Device)
+    {
+        return profiletest::cpOnDevice(device, QString::fromLatin1(cpPath));
+    }
 
     lnstest::DemoDevice demo{wesmor::constants(), wesmor::deviceProfile(), QStringLiteral(WESMOR_DEMO), Device};
-    QTemporaryDir folder;
-    lnstest::ScriptedFileDialogs dialogs;
+    profiletest::ConfigFiles files;
 };
 
 } // namespace wesmortest

@@ -222,8 +222,8 @@ TEST_F(WesmorWindow, AnEditedPropertyIsAppliedAndReadBackByTheDevice)
     ASSERT_EQ(lns::modifyByExtern(control("TIMESEC1", 0), QStringLiteral("12.5")), true);
     ASSERT_EQ(lns::modifyByExtern(control("LEVPERCENT1", 12), QStringLiteral("130")), true);
     window().cmdApply()->click();
-    EXPECT_DOUBLE_EQ(demo.cpValue(QStringLiteral("F:0/C:0:49")).toDouble(), 12.5);
-    EXPECT_DOUBLE_EQ(demo.cpValue(QStringLiteral("N:11/C:0:50")).toDouble(), 130);
+    EXPECT_DOUBLE_EQ(cpOnDevice("F:0/C:0:49").toDouble(), 12.5);
+    EXPECT_DOUBLE_EQ(cpOnDevice("N:11/C:0:50").toDouble(), 130);
     demo.configure();
     EXPECT_DOUBLE_EQ(text("TIMESEC1", 0).toDouble(), 12.5);
 }
@@ -236,8 +236,7 @@ TEST_F(WesmorWindow, WriteFileThenReadFileThroughARealFile)
     demo.setCpValue(QStringLiteral("N:14/C:0:50"), QStringLiteral("+9.0"));
     demo.configure();
     ASSERT_DOUBLE_EQ(text("LEVPERCENT1", 8).toDouble(), 33.0);
-    dialogs.choose(folder.filePath("wesmor.cfg"));
-    window().Command2()->click();
+    files.read(window(), "wesmor.cfg");
     EXPECT_DOUBLE_EQ(text("LEVPERCENT1", 8).toDouble(), 120.0);
     EXPECT_DOUBLE_EQ(text("LEVPERCENT1", 15).toDouble(), 74.0);
     window().cmdApply()->click();
@@ -245,4 +244,13 @@ TEST_F(WesmorWindow, WriteFileThenReadFileThroughARealFile)
     EXPECT_DOUBLE_EQ(demo.cpValue(QStringLiteral("N:14/C:0:50")).toDouble(), 74.0);
     // The input NVs are in no file: nviAnalog_1 keeps the device's value.
     EXPECT_DOUBLE_EQ(demo.nvValue(3).toDouble(), 10.0);
+}
+
+TEST_F(WesmorWindow, EveryTextFitsItsControl)
+{
+    demo.configure();
+    if (const QByteArray folder = qgetenv("LNS_WINDOW_PICTURES"); !folder.isEmpty())
+        lnstest::saveTabPictures(window(), QString::fromLocal8Bit(folder), QStringLiteral("kt-wesmor"));
+    const QStringList cut = lnstest::textsCutOff(window());
+    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " texts cut off:\n" << cut.join('\n').toStdString();
 }

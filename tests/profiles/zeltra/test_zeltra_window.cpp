@@ -236,7 +236,7 @@ TEST_F(ZeltraWindow, AnEditedPropertyIsAppliedAndReadBackByTheDevice)
     demo.configure();
     ASSERT_EQ(lns::modifyByExtern(control("TIMESEC1", 1), QStringLiteral("12.5")), true);
     window().cmdApply()->click();
-    EXPECT_DOUBLE_EQ(demo.cpValue(QStringLiteral("N:10/C:0:52")).toDouble(), 12.5);
+    EXPECT_DOUBLE_EQ(cpOnDevice("N:10/C:0:52").toDouble(), 12.5);
     demo.configure();
     EXPECT_DOUBLE_EQ(text("TIMESEC1", 1).toDouble(), 12.5);
 }
@@ -250,8 +250,7 @@ TEST_F(ZeltraWindow, WriteFileThenReadFileThroughARealFile)
     demo.setCpValue(QStringLiteral("N:11/C:0:52"), QStringLiteral("+9.0"));
     demo.configure();
     ASSERT_DOUBLE_EQ(text("LEVPERCENT1", 2).toDouble(), 33.0);
-    dialogs.choose(folder.filePath("zeltra.cfg"));
-    window().Command2()->click();
+    files.read(window(), "zeltra.cfg");
     EXPECT_DOUBLE_EQ(text("LEVPERCENT1", 2).toDouble(), 75.0);
     EXPECT_DOUBLE_EQ(text("TIMESEC1", 2).toDouble(), 3.0);
     EXPECT_TRUE(window().cmdApply()->isEnabled());
@@ -266,7 +265,7 @@ TEST_F(ZeltraWindow, AFileValueBeyondTheRangeIsHeldToItToo)
 {
     demo.configure();
     ASSERT_EQ(writtenKeys("zeltra.cfg").size(), 7);
-    QFile file(folder.filePath("zeltra.cfg"));
+    QFile file(files.path("zeltra.cfg"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QByteArray bytes = file.readAll();
     file.close();
@@ -276,9 +275,17 @@ TEST_F(ZeltraWindow, AFileValueBeyondTheRangeIsHeldToItToo)
     file.write(bytes);
     file.close();
 
-    dialogs.choose(file.fileName());
-    window().Command2()->click();
+    files.read(window(), "zeltra.cfg");
     EXPECT_DOUBLE_EQ(text("LEVPERCENT1", 2).toDouble(), 90.0);
     window().cmdApply()->click();
     EXPECT_DOUBLE_EQ(demo.cpValue(QStringLiteral("N:8/C:0:50")).toDouble(), 90.0);
+}
+
+TEST_F(ZeltraWindow, EveryTextFitsItsControl)
+{
+    demo.configure();
+    if (const QByteArray folder = qgetenv("LNS_WINDOW_PICTURES"); !folder.isEmpty())
+        lnstest::saveTabPictures(window(), QString::fromLocal8Bit(folder), QStringLiteral("kt-zeltra"));
+    const QStringList cut = lnstest::textsCutOff(window());
+    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " texts cut off:\n" << cut.join('\n').toStdString();
 }
