@@ -250,8 +250,11 @@ QWidget* fMain::placeControl(QWidget* page, const PagePlacement& p)
         return nullptr;
     }
     w->setObjectName(p.index >= 0 ? QStringLiteral("%1(%2)").arg(p.array).arg(p.index) : p.array);
+    QRect geometry = lns::twipsRect(p.left, p.top, p.width, p.height);
+    if (p.className == ControlClass::Line)
+        geometry.setHeight(std::max(geometry.height(), 2));   // a sunken line draws two pixel rows
     if (p.className != ControlClass::DeviceImage)
-        w->setGeometry(lns::twipsRect(p.left, p.top, p.width, p.height));
+        w->setGeometry(geometry);
     else
         w->move(lns::twipsToPixels(p.left), lns::twipsToPixels(p.top));
     if (!p.toolTip.isEmpty() && !ownTip)
