@@ -1,6 +1,7 @@
 // KT-Bramis' window on the demo device: registrations with the relay inputs,
 // editors, texts, the relay inputs under monitoring and in files.
 #include "common/LateBinding.h"
+#include "framework/window/TextBox.h"
 #include "platform/controls/TabControl.h"
 #include "platform/objectserver/ObjectServer.h"
 #include "profiles/bramis/BramisConstants.h"
@@ -101,12 +102,19 @@ TEST_F(BramisWindow, OfflineTheRelaySelectorsAreDisabledAndTheSettingsStayEditab
         EXPECT_TRUE(lns::member(control("SHAPE_LEVDISC_ON_OFF1", i), "Enabled").toBool()) << i;
     for (int i = 0; i < 7; ++i)
         EXPECT_TRUE(lns::member(control("TIMESEC1", i), "Enabled").toBool()) << i;
+    // The relay states cannot be read from a device that is not online: no
+    // file is written rather than one with states the device never had.
+    EXPECT_TRUE(files.writeFile(window(), "offline.cfg").isEmpty());
+    EXPECT_EQ(demo.process.boxes.shown.last().text, "Fehler beim Abspeichern der Datei!");
 }
 
 TEST_F(BramisWindow, DesignTextsAndWindowTextsAsStored)
 {
     demo.configure();
     EXPECT_EQ(window().windowTitle(), "KT-Bramis PlugIn");
+    // The question about the missing resource files carries the application title.
+    ASSERT_FALSE(demo.process.boxes.shown.isEmpty());
+    EXPECT_EQ(demo.process.boxes.shown.first().title, "KT-Bramis");
     QStringList tabs;
     for (int i = 0; i < window().tabData()->tabs(); ++i)
         tabs << window().tabData()->TabCaption(i);
@@ -200,6 +208,10 @@ TEST_F(BramisWindow, AFileHoldsTheRelayStatesAndApplyWritesThemByNvIndex)
     EXPECT_EQ(relay2, text(relay(2)));
     EXPECT_TRUE(relay1.endsWith(" 0")) << relay1.toStdString();
     EXPECT_TRUE(relay2.startsWith("+100") && relay2.endsWith(" 1")) << relay2.toStdString();
+    // Only they are read off their tab: the relay feedback waits for its tab.
+    auto* feedback = qobject_cast<fw::TextBox*>(window().table()[18].Control.data());
+    ASSERT_NE(feedback, nullptr);
+    EXPECT_TRUE(feedback->text().isEmpty());
 
     // The relays change on the device; their tab's monitoring shows the changed states.
     demo.setNvValue(7, QStringLiteral("+100.0 1"));

@@ -103,6 +103,9 @@ TEST_F(FenrikWindow, DesignTextsAndWindowTextsAsStored)
 {
     demo.configure();
     EXPECT_EQ(window().windowTitle(), "KT-Fenrik PlugIn");
+    // The question about the missing resource files carries the application title.
+    ASSERT_FALSE(demo.process.boxes.shown.isEmpty());
+    EXPECT_EQ(demo.process.boxes.shown.first().title, "KT-Fenrik");
     QStringList tabs;
     for (int i = 0; i < window().tabData()->tabs(); ++i)
         tabs << window().tabData()->TabCaption(i);
