@@ -1,52 +1,59 @@
 #include "FenrikPages.h"
 
 #include "FenrikTable.h"
-#include "profiles/shared/PageBuilder.h"
+#include "framework/engine/PagePlacements.h"
 
 namespace fenrik {
 
 namespace {
 
+using fw::PagePlacement;
+using fw::WindowPage;
+
+constexpr int Height = 285;
 constexpr int LabelLeft = 240, LabelWidth = 1500, ValueLeft = 1800;
 constexpr int TimeWidth = 1335, SwitchWidth = 4335, InvertWidth = 1695, BoxWidth = 1075;
 
-const QString Time = QStringLiteral("TIMESEC");
-const QString TimeArray = QStringLiteral("TIMESEC1");
+PagePlacement label(int row, int top) { return fw::rowLabel(tableRows(), row, LabelLeft, top, LabelWidth, Height); }
 
-QString lineName(int page) { return QStringLiteral("Line%1").arg(page + 1); }
+PagePlacement hiddenLabel(int row) { return fw::rowLabel(tableRows(), row, 0, 0, LabelWidth, Height, false); }
 
-fw::WindowPage informationPage()
+PagePlacement timeEditor(int index, int top)
 {
-    profiles::PageBuilder b(tableRows(), QStringLiteral("Information"));
-    b.line(lineName(0), 240, 600, 6120)
-        .label(3, LabelLeft, 720, LabelWidth)
-        .editor(Time, TimeArray, 0, ValueLeft, 720, TimeWidth)
-        .hiddenLabels({0, 1, 2, 4, 5, 6})
-        .hiddenBoxes({0, 1, 2, 3, 4, 5, 6});
-    return b.page();
+    return fw::editorAt(QStringLiteral("TIMESEC"), QStringLiteral("TIMESEC1"), index, ValueLeft, top, TimeWidth);
+}
+
+PagePlacement line(int page) { return fw::lineAt(QStringLiteral("Line%1").arg(page + 1), 240, 600, 6120); }
+
+WindowPage informationPage()
+{
+    WindowPage page{QStringLiteral("Information"), {}};
+    page.controls << line(0) << label(3, 720) << timeEditor(0, 720);
+    for (int row : {0, 1, 2, 4, 5, 6})
+        page.controls << hiddenLabel(row);
+    for (int row = 0; row <= 6; ++row)
+        page.controls << fw::hiddenBox(tableRows(), row);
+    return page;
 }
 
 // Output channel n: the switching input, the two settings of its feedback,
 // then the feedback and the manual feedback as text.
-fw::WindowPage channelPage(int n)
+WindowPage channelPage(int n)
 {
     const int r = 7 + 5 * (n - 1);
-    profiles::PageBuilder b(tableRows(), QStringLiteral("DO %1").arg(n));
-    b.line(lineName(n), 240, 600, 6120)
-        .label(r, LabelLeft, 720, LabelWidth)
-        .editor(QStringLiteral("SHAPE_SWITCH_4x"), QStringLiteral("SHAPE_SWITCH_4x1"), n - 1, ValueLeft, 720,
-                SwitchWidth, switchSelectorDesign())
-        .label(r + 2, LabelLeft, 1080, LabelWidth)
-        .editor(QStringLiteral("SHAPE_LEVDISC_ON_OFF"), QStringLiteral("SHAPE_LEVDISC_ON_OFF1"), n - 1, ValueLeft,
-                1080, InvertWidth, invertSelectorDesign())
-        .label(r + 3, LabelLeft, 1440, LabelWidth)
-        .editor(Time, TimeArray, n, ValueLeft, 1440, TimeWidth)
-        .label(r + 1, LabelLeft, 2040, LabelWidth)
-        .box(r + 1, ValueLeft, 2040, BoxWidth)
-        .label(r + 4, LabelLeft, 2400, LabelWidth)
-        .box(r + 4, ValueLeft, 2400, BoxWidth)
-        .hiddenBoxes({r, r + 2, r + 3});
-    return b.page();
+    WindowPage page{QStringLiteral("DO %1").arg(n), {}};
+    page.controls << line(n) << label(r, 720)
+                  << fw::editorAt(QStringLiteral("SHAPE_SWITCH_4x"), QStringLiteral("SHAPE_SWITCH_4x1"), n - 1,
+                                  ValueLeft, 720, SwitchWidth, Height, switchSelectorDesign())
+                  << label(r + 2, 1080)
+                  << fw::editorAt(QStringLiteral("SHAPE_LEVDISC_ON_OFF"), QStringLiteral("SHAPE_LEVDISC_ON_OFF1"),
+                                  n - 1, ValueLeft, 1080, InvertWidth, Height, invertSelectorDesign())
+                  << label(r + 3, 1440) << timeEditor(n, 1440)
+                  << label(r + 1, 2040) << fw::rowBox(tableRows(), r + 1, ValueLeft, 2040, BoxWidth, Height)
+                  << label(r + 4, 2400) << fw::rowBox(tableRows(), r + 4, ValueLeft, 2400, BoxWidth, Height);
+    for (int row : {r, r + 2, r + 3})
+        page.controls << fw::hiddenBox(tableRows(), row);
+    return page;
 }
 
 } // namespace
