@@ -1,3 +1,4 @@
+#include "profiles/bramis/BramisConstants.h"
 #include "profiles/bramis/BramisTable.h"
 #include "support/ProfileChecks.h"
 
@@ -39,4 +40,23 @@ TEST(BramisTable, WorkedRows)
         EXPECT_EQ(r.TypeName, e.type);
         EXPECT_EQ(r.Owner, e.owner);
     }
+}
+
+TEST(BramisConstants, TheProgramsNamesAndCommand)
+{
+    const fw::ProfileConstants& k = bramis::constants();
+    EXPECT_EQ(k.pluginName, "KT-Bramis PlugIn");
+    EXPECT_EQ(k.progId, "KT_Bramis.LNSPlugInAPI");
+    EXPECT_EQ(k.applicationTitle, "KT-Bramis");
+    EXPECT_EQ(k.description, "Configuration tool for KT-Bramis devices");
+    EXPECT_EQ(k.commandName, "TALV Linwave GmbH Configure");
+    EXPECT_EQ(k.commandDescription, "Configure KT-Bramis device");
+    EXPECT_EQ(k.programIdTemplate, "9C4B72051F0A0400");
+    EXPECT_EQ(k.templateName, "KT-Bramis");
+    ASSERT_TRUE(k.resourceSet.has_value());
+    EXPECT_EQ(k.resourceSet->pathSuffix, "\\Types\\User\\Zev\\zev");
+    EXPECT_EQ(k.resourceSet->programIdTemplate, "9C4B720000000000");
+    EXPECT_EQ(k.version.productName, "KT-Bramis PlugIn");
+    EXPECT_EQ(k.rowCount, bramis::tableRows().size());
+    EXPECT_EQ(k.tabCaptions.size(), k.tabsPerRow);   // all tabs in one row
 }

@@ -1,3 +1,4 @@
+#include "profiles/fenrik/FenrikConstants.h"
 #include "profiles/fenrik/FenrikTable.h"
 #include "support/ProfileChecks.h"
 
@@ -39,4 +40,23 @@ TEST(FenrikTable, WorkedRows)
         EXPECT_EQ(r.TypeName, e.type);
         EXPECT_EQ(r.Owner, e.owner);
     }
+}
+
+TEST(FenrikConstants, TheProgramsNamesAndCommand)
+{
+    const fw::ProfileConstants& k = fenrik::constants();
+    EXPECT_EQ(k.pluginName, "KT-Fenrik PlugIn");
+    EXPECT_EQ(k.progId, "KT_Fenrik.LNSPlugInAPI");
+    EXPECT_EQ(k.applicationTitle, "KT-Fenrik");
+    EXPECT_EQ(k.description, "Configuration tool for KT-Fenrik devices");
+    EXPECT_EQ(k.commandName, "TALV Linwave GmbH Configure");
+    EXPECT_EQ(k.commandDescription, "Configure KT-Fenrik device");
+    EXPECT_EQ(k.programIdTemplate, "9C4B72053E0A0400");
+    EXPECT_EQ(k.templateName, "KT-Fenrik");
+    ASSERT_TRUE(k.resourceSet.has_value());
+    EXPECT_EQ(k.resourceSet->pathSuffix, "\\Types\\User\\Zev\\zev");
+    EXPECT_EQ(k.resourceSet->programIdTemplate, "9C4B720000000000");
+    EXPECT_EQ(k.version.productName, "KT-Fenrik PlugIn");
+    EXPECT_EQ(k.rowCount, fenrik::tableRows().size());
+    EXPECT_EQ(k.tabCaptions.size(), k.tabsPerRow);   // all tabs in one row
 }

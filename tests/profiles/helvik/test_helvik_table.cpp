@@ -1,3 +1,4 @@
+#include "profiles/helvik/HelvikConstants.h"
 #include "profiles/helvik/HelvikTable.h"
 #include "support/ProfileChecks.h"
 
@@ -47,4 +48,23 @@ TEST(HelvikTable, WorkedRowsInTabOrderNotNvOrder)
     EXPECT_EQ(cps, 13);
     EXPECT_EQ(nvis, 5);
     EXPECT_EQ(nvos, 11);
+}
+
+TEST(HelvikConstants, TheProgramsNamesAndCommand)
+{
+    const fw::ProfileConstants& k = helvik::constants();
+    EXPECT_EQ(k.pluginName, "KT-Helvik PlugIn");
+    EXPECT_EQ(k.progId, "KT_Helvik.LNSPlugInAPI");
+    EXPECT_EQ(k.applicationTitle, "LNS Device Plug-in");
+    EXPECT_EQ(k.description, "Configuration tool for KT-Helvik devices");
+    EXPECT_EQ(k.commandName, "TALV Linwave GmbH Configure");
+    EXPECT_EQ(k.commandDescription, "Configure KT-Helvik device");
+    EXPECT_EQ(k.programIdTemplate, "9C4B72050E0A0400");
+    EXPECT_EQ(k.templateName, "KT-Helvik");
+    ASSERT_TRUE(k.resourceSet.has_value());
+    EXPECT_EQ(k.resourceSet->pathSuffix, "\\Types\\User\\Zev\\zev");
+    EXPECT_EQ(k.resourceSet->programIdTemplate, "9C4B720000000000");
+    EXPECT_EQ(k.version.productName, "KT-Helvik PlugIn");
+    EXPECT_EQ(k.rowCount, helvik::tableRows().size());
+    EXPECT_EQ(k.tabCaptions.size(), k.tabsPerRow);   // all tabs in one row
 }
