@@ -24,6 +24,7 @@ enum class BindStep {
     SysFormat,     // Sys_Format := the row's type name
     SelectorShow,  // Monitor := False, Visible := True, Visible_0 := True, Visible_1 := True
     SelectorOptions, // Monitor := False, Visible_0 := True, Visible_1 := True
+    FirstTwoOptions, // Visible_0 := True, Visible_1 := True; Monitor keeps what the window stored
     BitMask,       // BitMask := the binding's mask text
 };
 

@@ -164,6 +164,10 @@ void Binder::apply(BindStep step, const Binding& b, const Target& t)
         set(t, "Visible_0", true);
         set(t, "Visible_1", true);
         break;
+    case BindStep::FirstTwoOptions:
+        set(t, "Visible_0", true);
+        set(t, "Visible_1", true);
+        break;
     case BindStep::BitMask: set(t, "BitMask", b.bitMask); break;
     }
 }
