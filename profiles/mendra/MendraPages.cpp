@@ -1,7 +1,7 @@
 #include "MendraPages.h"
 
 #include "MendraTable.h"
-#include "framework/engine/TableFill.h"
+#include "framework/engine/PagePlacements.h"
 
 namespace mendra {
 
@@ -11,31 +11,25 @@ using fw::PagePlacement;
 using fw::WindowPage;
 namespace Class = fw::ControlClass;
 
-constexpr int LabelHeight = 255;
-constexpr int BoxHeight = 285;
-constexpr int EditorHeight = 255;
+constexpr int BoxWidth = 1000;
 constexpr int EditorWidth = 1350;
+constexpr int EditorHeight = 255;
 
 PagePlacement label(int row, int left, int top, int width, bool visible = true)
 {
-    PagePlacement p = fw::place(Class::Label, QStringLiteral("lblNv"), row, left, top, width, LabelHeight,
-                                tableRows()[row].Name + QLatin1Char(':'));
-    p.visible = visible;
-    return p;
+    return fw::rowLabel(tableRows(), row, left, top, width, fw::RowLabelHeight, visible);
 }
 
-// Element k of a text-box array; the rows of one kind take the boxes of
-// their array in row order (txtNvi, txtNvo, txtCp).
-PagePlacement box(const QString& array, int k, int left = 0, int top = 0, int width = 1000, bool visible = false)
+// A row whose value the page shows in its text box.
+PagePlacement box(int row, int left, int top, int width = BoxWidth)
 {
-    PagePlacement p = fw::place(Class::TextBox, array, k, left, top, width, BoxHeight);
-    p.visible = visible;
-    return p;
+    return fw::rowBox(tableRows(), row, left, top, width);
 }
 
-PagePlacement shownBox(const QString& array, int k, int left, int top, int width = 1000)
+// A row shown by an editor, or not at all, keeps its text box hidden.
+PagePlacement hiddenBox(int row)
 {
-    return box(array, k, left, top, width, true);
+    return fw::hiddenBox(tableRows(), row);
 }
 
 // The design-time values the window stores for the controls of a class.
@@ -62,26 +56,25 @@ lns::PropertyBag designValues(const QString& className)
 PagePlacement editor(const char* cls, const char* array, int index, int left, int top, int width = EditorWidth,
                      int height = EditorHeight)
 {
-    PagePlacement p = fw::place(QString::fromLatin1(cls), QString::fromLatin1(array), index, left, top, width, height);
-    p.design = designValues(p.className);
-    return p;
+    const QString className = QString::fromLatin1(cls);
+    return fw::editorAt(className, QString::fromLatin1(array), index, left, top, width, height, designValues(className));
 }
 
 PagePlacement frame(int number, int left, int top, int width, int height)
 {
-    return fw::place(Class::Frame, QStringLiteral("Frame%1").arg(number), -1, left, top, width, height);
+    return fw::frameAt(QStringLiteral("Frame%1").arg(number), left, top, width, height);
 }
 
 WindowPage informationPage()
 {
     WindowPage page{QStringLiteral("Information"), {}};
-    page.controls << label(3, 360, 1200, 1980) << editor("TIMESEC", "TIMESEC1", 0, 2400, 1200, 1500, BoxHeight)
-                  << label(4, 360, 1680, 1980) << shownBox(fw::PropertyBoxes, 1, 2400, 1560, 3250);
+    page.controls << label(3, 360, 1200, 1980)
+                  << editor("TIMESEC", "TIMESEC1", 0, 2400, 1200, 1500, fw::RowControlHeight)
+                  << label(4, 360, 1680, 1980) << box(4, 2400, 1560, 3250);
     // The node NVs are not shown.
     for (int row : {0, 1, 2})
-        page.controls << label(row, 0, 0, 1200, false);
-    page.controls << box(fw::InputBoxes, 0) << box(fw::OutputBoxes, 0) << box(fw::OutputBoxes, 1)
-                  << box(fw::PropertyBoxes, 0);
+        page.controls << label(row, 0, 0, 1200, false) << hiddenBox(row);
+    page.controls << hiddenBox(3);
     return page;
 }
 
@@ -91,48 +84,56 @@ WindowPage inputPage(int n)
 {
     const int i = n - 1;
     const int b = 5 + 17 * i;   // the input's first row
-    const int o = 2 + 7 * i;    // its first txtNvo element
-    const int c = 2 + 10 * i;   // its first txtCp element
     WindowPage page{QStringLiteral("Input %1").arg(n), {}};
     auto& p = page.controls;
 
     p << frame(3 * n, 240, 840, 6855, 975)
-      << label(b, 360, 1080, 1260) << editor("NVO_T_UNI", "NVO_T_UNI1", i, 1680, 1080, i == 0 ? 1000 : 1005, BoxHeight)
+      << label(b, 360, 1080, 1260)
+      << editor("NVO_T_UNI", "NVO_T_UNI1", i, 1680, 1080, i == 0 ? 1000 : 1005, fw::RowControlHeight)
       << label(b + 2, 3960, 1080, 1260) << editor("TEMP_UNI", "TEMP_UNI1", 4 + i, 5280, 1080)
       << label(b + 1, 3960, 1440, 1260) << editor("TEMP_UNI", "TEMP_UNI1", i, 5280, 1440);
 
     struct Switch {
         int frameNumber, frameLeft, labelLeft, controlLeft;
-        int nvRow, nvBox, thresholdRow, thresholdEditor, invertRow, selector;
+        int nvRow, thresholdEditor, selector;   // the threshold and invert rows follow the NV's
     };
     const Switch switches[] = {
-        {3 * n - 2, 240, 360, 1680, b + 10, o + 6, b + 11, 12 + i, b + 12, 4 + i},   // low
-        {3 * n - 1, 3840, 3960, 5280, b + 7, o + 5, b + 8, 8 + i, b + 9, i},         // high
+        {3 * n - 2, 240, 360, 1680, b + 10, 12 + i, 4 + i},   // low
+        {3 * n - 1, 3840, 3960, 5280, b + 7, 8 + i, i},       // high
     };
     for (const Switch& s : switches) {
         p << frame(s.frameNumber, s.frameLeft, 1920, 3255, 1335)
-          << label(s.nvRow, s.labelLeft, 2160, 1260) << shownBox(fw::OutputBoxes, s.nvBox, s.controlLeft, 2160)
-          << label(s.thresholdRow, s.labelLeft, 2520, 1260)
+          << label(s.nvRow, s.labelLeft, 2160, 1260) << box(s.nvRow, s.controlLeft, 2160)
+          << label(s.nvRow + 1, s.labelLeft, 2520, 1260)
           << editor("TEMP_UNI", "TEMP_UNI1", s.thresholdEditor, s.controlLeft, 2520)
-          << label(s.invertRow, s.labelLeft, 2880, 1260)
-          << editor("SHAPE_LEVDISC_ON_OFF", "SHAPE_LEVDISC_ON_OFF1", s.selector, s.controlLeft, 2880, 1695, 285);
+          << label(s.nvRow + 2, s.labelLeft, 2880, 1260)
+          << editor("SHAPE_LEVDISC_ON_OFF", "SHAPE_LEVDISC_ON_OFF1", s.selector, s.controlLeft, 2880, 1695,
+                    fw::RowControlHeight);
     }
 
-    p << label(b + 3, 360, 3600, 1260) << editor("NVO_T_UNI", "NVO_T_UNI2", i, 1680, 3600, 1005, BoxHeight);
+    p << label(b + 3, 360, 3600, 1260)
+      << editor("NVO_T_UNI", "NVO_T_UNI2", i, 1680, 3600, 1005, fw::RowControlHeight);
     int top = 3960;
-    for (int k : {2, 3, 4}) {   // nvoVoltage, nvoPercent, nvoResistance
-        p << label(b + 2 + k, 360, top, 1260) << shownBox(fw::OutputBoxes, o + k, 1680, top);
+    for (int row : {b + 4, b + 5, b + 6}) {   // nvoVoltage, nvoPercent, nvoResistance
+        p << label(row, 360, top, 1260) << box(row, 1680, top);
         top += 360;
     }
-    p << label(b + 13, 3960, 3600, 1500) << editor("TEMP_DELTA", "TEMP_DELTA1", i, 5520, 3600, 1500, BoxHeight)
-      << label(b + 14, 3960, 3960, 1500) << editor("TIMESEC", "TIMESEC1", 1 + i, 5520, 3960, 1500, BoxHeight)
-      << label(b + 15, 3960, 4320, 1500) << editor("TEMPP_DELTA", "TEMPP_DELTA1", 4 + i, 5520, 4320, 1500, BoxHeight)
-      << label(b + 16, 3960, 4680, 1500) << editor("TEMPP_DELTA", "TEMPP_DELTA1", i, 5520, 4680, 1500, BoxHeight);
+    struct Column {
+        int row;
+        const char *cls, *array;
+        int index, top;
+    };
+    const Column right[] = {
+        {b + 13, "TEMP_DELTA", "TEMP_DELTA1", i, 3600},
+        {b + 14, "TIMESEC", "TIMESEC1", 1 + i, 3960},
+        {b + 15, "TEMPP_DELTA", "TEMPP_DELTA1", 4 + i, 4320},
+        {b + 16, "TEMPP_DELTA", "TEMPP_DELTA1", i, 4680},
+    };
+    for (const Column& c : right)
+        p << label(c.row, 3960, c.top, 1500) << editor(c.cls, c.array, c.index, 5520, c.top, 1500, fw::RowControlHeight);
 
-    // The rows shown by editors keep a hidden text box on the page.
-    p << box(fw::OutputBoxes, o) << box(fw::OutputBoxes, o + 1);
-    for (int k = 0; k < 10; ++k)
-        p << box(fw::PropertyBoxes, c + k);
+    for (int k : {0, 1, 2, 3, 8, 9, 11, 12, 13, 14, 15, 16})
+        p << hiddenBox(b + k);
     return page;
 }
 
@@ -141,13 +142,13 @@ WindowPage outputPage(int n)
     const int i = n - 1;
     const int b = 73 + 4 * i;
     WindowPage page{QStringLiteral("Output %1").arg(n), {}};
-    page.controls << label(b + 3, 360, 1200, 1620) << shownBox(fw::OutputBoxes, 30 + i, 2040, 1200, 1125)
+    page.controls << label(b + 3, 360, 1200, 1620) << box(b + 3, 2040, 1200, 1125)
                   << label(b, 360, 1920, 1620)
                   // Narrower than 3360: the switch's inner editor stays out of view.
                   << editor("SHAPE_SWITCH_4x", "SHAPE_SWITCH_4x1", i, 2040, 1920, i == 1 ? 3135 : 3255)
                   << label(b + 1, 360, 2280, 1620) << editor("LEVPERCENT", "LEVPERCENT1", i, 2040, 2280, 1335)
                   << label(b + 2, 360, 2640, 1620) << editor("TIMESEC", "TIMESEC2", i, 2040, 2640, 1335)
-                  << box(fw::InputBoxes, 2 * n - 1) << box(fw::InputBoxes, 2 * n) << box(fw::PropertyBoxes, 42 + i);
+                  << hiddenBox(b) << hiddenBox(b + 1) << hiddenBox(b + 2);
     return page;
 }
 
@@ -155,19 +156,18 @@ WindowPage sensorPage(int n)
 {
     const int row = 88 + n;
     WindowPage page{QStringLiteral("SensorTab %1").arg(n), {}};
-    PagePlacement table = editor("UCPTSensorTabX", "UCPTSensorTabX", n, n == 1 ? 480 : 360, n == 1 ? 840 : 960, 6135,
-                                 3705);
-    table.design = {{"LabelTemperatur", "Temp"},
-                    {"LabelWiderstand", "Res"},
-                    {"Text", ""},
-                    {"UCPT_Name", QStringLiteral("UCPTSensorTabX_%1").arg(n)}};
-    page.controls << table
+    const lns::PropertyBag table{{"LabelTemperatur", "Temp"},
+                                 {"LabelWiderstand", "Res"},
+                                 {"Text", ""},
+                                 {"UCPT_Name", QStringLiteral("UCPTSensorTabX_%1").arg(n)}};
+    page.controls << fw::editorAt(QStringLiteral("UCPTSensorTabX"), QStringLiteral("UCPTSensorTabX"), n,
+                                  n == 1 ? 480 : 360, n == 1 ? 840 : 960, 6135, 3705, table)
                   << fw::place(Class::Button, QStringLiteral("Command3"), n - 1, 480, 4680, 1335, 375,
                                QStringLiteral("Import Tab"))
                   << fw::place(Class::Button, QStringLiteral("Command4"), n - 1, 1920, 4680, 1335, 375,
                                QStringLiteral("Export Tab"))
                   // The table's frame carries its name; the row's label stays hidden.
-                  << label(row, 0, 0, 1200, false) << box(fw::PropertyBoxes, 45 + n);
+                  << label(row, 0, 0, 1200, false) << hiddenBox(row);
     return page;
 }
 

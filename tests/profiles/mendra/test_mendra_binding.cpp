@@ -28,7 +28,9 @@ protected:
         dialogs.choose(path);
         window().Command1()->click();
         QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        EXPECT_FALSE(bytes.isEmpty()) << device.process.boxes.texts().join('\n').toStdString();
+        return bytes;
     }
     // The names and values of a configuration file's entries, in file order.
     static QStringList entries(const QByteArray& file, const char* marker)
@@ -91,8 +93,10 @@ TEST_F(MendraBinding, FiftyOneRegistrationsInBindingOrder)
     const QStringList keys = expectedKeys();
     ASSERT_EQ(keys.size(), 51);
     EXPECT_EQ(xprinter1Count(), 51);
+    // Right after the command: output 1's NVs as the device holds them.
     const QByteArray file = writeFile();
     EXPECT_EQ(entryNames(file), keys);
+    EXPECT_TRUE(file.contains("%2%UCPTSwitch4x%2%\r\n%3%UCPTSwitch4x%3%\r\n%4%+100.0 1%4%")) << file.toStdString();
     for (const QString& key : entryNames(file))
         EXPECT_FALSE(key.contains('|')) << key.toStdString();
     EXPECT_FALSE(file.contains("SCPTdirection"));

@@ -96,7 +96,7 @@ TEST_F(MendraSensorFiles, AWholeConfigurationFileChangesNoTable)
     const QString whole = folder.filePath("whole.cfg");
     dialogs.choose(whole);
     window().Command1()->click();
-    ASSERT_TRUE(QFile::exists(whole));
+    ASSERT_TRUE(QFile::exists(whole)) << device.process.boxes.texts().join('\n').toStdString();
     const QString table1 = table(1);
     const int boxes = device.process.boxes.shown.size();
     dialogs.choose(whole);

@@ -170,3 +170,12 @@ TEST_F(MendraWindow, TheDevicePictureStandsLeftOfTheTabs)
     EXPECT_EQ(tip->toolTip(), "virtual LON device (IPC 65)");
     EXPECT_FALSE(window().tabData()->geometry().intersects(image->geometry()));
 }
+
+TEST_F(MendraWindow, EveryTextFitsItsControl)
+{
+    configure();
+    if (const QByteArray folder = qgetenv("LNS_WINDOW_PICTURES"); !folder.isEmpty())
+        lnstest::saveTabPictures(window(), QString::fromLocal8Bit(folder), QStringLiteral("kt-mendra"));
+    const QStringList cut = lnstest::textsCutOff(window());
+    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " texts cut off:\n" << cut.join('\n').toStdString();
+}
