@@ -108,3 +108,19 @@ TEST(MendraTable, WorkedRows)
         EXPECT_EQ(r.MonitorTag, e.tag);
     }
 }
+
+TEST(MendraConstants, TheProgramsNamesAndCommand)
+{
+    const fw::ProfileConstants& k = mendra::constants();
+    EXPECT_EQ(k.pluginName, "KT-Mendra-IP PlugIn");
+    EXPECT_EQ(k.progId, "KT_Mendra.LNSPlugInAPI");
+    EXPECT_EQ(k.applicationTitle, "KT-Mendra-IP");
+    EXPECT_EQ(k.deviceName, "KT-Mendra");   // the identification in its files
+    EXPECT_EQ(k.description, "Configuration tool for KT-Mendra devices");
+    EXPECT_EQ(k.commandName, "TALV Linwave GmbH Configure");
+    EXPECT_EQ(k.commandDescription, "Configure KT-Mendra device");
+    EXPECT_EQ(k.programIdTemplate, "9C4B7205010A0400");
+    EXPECT_EQ(k.templateName, "KT-Mendra");
+    EXPECT_EQ(k.version.productName, "KT-Mendra-IP PlugIn");
+    EXPECT_EQ(k.rowCount, mendra::tableRows().size());
+}
