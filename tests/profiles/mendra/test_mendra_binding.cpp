@@ -272,3 +272,20 @@ TEST_F(MendraBinding, ASwitchOptionOfOutputTwoReachesItsNv)
     EXPECT_EQ(device.nvValue(32), "+100.0 1");
     EXPECT_EQ(device.nvValue(31), "+100.0 1");   // output 1 as it was
 }
+
+// Offline no NV is read: output 1's editors show no value of this device, so
+// no file is written that would carry one of another.
+TEST_F(MendraBinding, OfflineTheOutputEditorsAreLockedAndNoFileIsWritten)
+{
+    device.setDeviceState(6);   // "Cnfg Offline"
+    configure();
+    EXPECT_FALSE(lns::member(control("SHAPE_SWITCH_4x1", 0), "Enabled").toBool());
+    EXPECT_FALSE(lns::member(control("LEVPERCENT1", 0), "Enabled").toBool());
+    EXPECT_TRUE(lns::member(control("TEMP_UNI1", 0), "Enabled").toBool());
+    const QString path = folder.filePath("offline.cfg");
+    const int boxes = device.process.boxes.shown.size();
+    window().Command1()->click();
+    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_EQ(device.process.boxes.shown.size(), boxes + 1);
+    EXPECT_EQ(device.process.boxes.shown.last().text, "Fehler beim Abspeichern der Datei!");
+}
