@@ -51,7 +51,11 @@ TEST_F(HelvikWindow, ThirteenRegistrationsInBindingOrderAlsoAfterASecondCommand)
 {
     demo.configure();
     EXPECT_EQ(writeFile("first.cfg"), GoldenEntries);
-    demo.configure();
+    // A command for another device binds the same editors to its values.
+    demo.addDevice("Floor2/Helvik");
+    demo.setCpValue("F:0/C:0:49", "+120.0", "Floor2/Helvik");
+    demo.configure("Floor2/Helvik");
+    EXPECT_TRUE(text("TIMESEC1", 0).contains("120")) << text("TIMESEC1", 0).toStdString();
     EXPECT_EQ(writeFile("second.cfg"), GoldenEntries);
     int registered = -1;
     QMetaObject::invokeMethod(window().XPrinter1(), "registeredCount", Q_RETURN_ARG(int, registered));
