@@ -51,6 +51,21 @@ void expectSoundTable(const QVector<fw::RowSpec>& rows, int rowCount)
     }
 }
 
+void expectWorkedRows(const QVector<fw::RowSpec>& rows, std::initializer_list<WorkedRow> cases)
+{
+    for (const WorkedRow& e : cases) {
+        SCOPED_TRACE(e.row);
+        ASSERT_LT(e.row, rows.size());
+        const fw::RowSpec& r = rows[e.row];
+        EXPECT_EQ(r.Name, e.name);
+        EXPECT_EQ(r.Kind, e.kind);
+        EXPECT_EQ(r.Group, e.group);
+        EXPECT_EQ(r.Address, e.address);
+        EXPECT_EQ(r.TypeName, e.type);
+        EXPECT_EQ(r.Owner, e.owner);
+    }
+}
+
 void expectEveryRowHasItsBoxAndLabel(const fw::fMain& window, const QVector<fw::RowSpec>& rows)
 {
     QMap<int, int> boxesOfRow;

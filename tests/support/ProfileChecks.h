@@ -16,6 +16,14 @@ namespace lnstest {
 // CP rows the tag 0 and a CP path; every kind is NVI, NVO or CP.
 void expectSoundTable(const QVector<fw::RowSpec>& rows, int rowCount);
 
+// A row of a table as a module's documentation gives it.
+struct WorkedRow {
+    int row;
+    const char *name, *kind, *group, *address, *type, *owner;
+};
+// Each worked row is the table's row of that index, field for field.
+void expectWorkedRows(const QVector<fw::RowSpec>& rows, std::initializer_list<WorkedRow> cases);
+
 // After a device command: every row's text box carries the row as Tag, every
 // box of the three arrays belongs to exactly one row, every row has its label
 // "Name:" in lblNv.

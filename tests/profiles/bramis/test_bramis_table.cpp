@@ -11,11 +11,7 @@ TEST(BramisTable, IsSound)
 
 TEST(BramisTable, WorkedRows)
 {
-    struct Expect {
-        int row;
-        const char *name, *kind, *group, *address, *type, *owner;
-    };
-    const Expect cases[] = {
+    lnstest::expectWorkedRows(bramis::tableRows(), {
         {2, "nvoFileDirectory", "NVO", "Information", "15", "SNVT_address", "NodeObject"},
         {3, "SCPTmaxSendTime", "CP", "Information", "F:0/C:0:49", "SCPTmaxSendTime", "NodeObject"},
         {7, "nvoIn_switch_2", "NVO", "DigIn 1 - 4", "3", "SNVT_switch", "DigitalIn"},
@@ -28,18 +24,7 @@ TEST(BramisTable, WorkedRows)
         {22, "nviValue2", "NVI", "R 1/2", "11", "SNVT_switch", "R2"},
         {24, "SCPTdelayTime", "CP", "R 1/2", "N:12/C:0:96", "SCPTdelayTime", "nvoFeedback2"},
         {26, "nvoManualFb2_c", "NVO", "R 1/2", "14", "SNVT_count", "R2"},
-    };
-    const auto& rows = bramis::tableRows();
-    for (const Expect& e : cases) {
-        SCOPED_TRACE(e.row);
-        const fw::RowSpec& r = rows[e.row];
-        EXPECT_EQ(r.Name, e.name);
-        EXPECT_EQ(r.Kind, e.kind);
-        EXPECT_EQ(r.Group, e.group);
-        EXPECT_EQ(r.Address, e.address);
-        EXPECT_EQ(r.TypeName, e.type);
-        EXPECT_EQ(r.Owner, e.owner);
-    }
+    });
 }
 
 TEST(BramisConstants, TheProgramsNamesAndCommand)

@@ -11,11 +11,7 @@ TEST(FenrikTable, IsSound)
 
 TEST(FenrikTable, WorkedRows)
 {
-    struct Expect {
-        int row;
-        const char *name, *kind, *group, *address, *type, *owner;
-    };
-    const Expect cases[] = {
+    lnstest::expectWorkedRows(fenrik::tableRows(), {
         {0, "nviRequest", "NVI", "Information", "0", "SNVT_obj_request", "NodeObject"},
         {2, "nvoFileDirectory", "NVO", "Information", "2", "SNVT_address", "NodeObject"},
         {3, "SCPTmaxSendTime", "CP", "Information", "F:0/C:0:49", "SCPTmaxSendTime", "NodeObject"},
@@ -28,18 +24,7 @@ TEST(FenrikTable, WorkedRows)
         {22, "nviValue_4", "NVI", "DO 4", "6", "SNVT_switch", "DO[3]"},
         {24, "SCPTinvrtOut", "CP", "DO 4", "N:10/C:0:16", "SCPTinvrtOut", "nvoFeedback_4"},
         {26, "nvoManualFb_4", "NVO", "DO 4", "14", "SNVT_switch", "DO[3]"},
-    };
-    const auto& rows = fenrik::tableRows();
-    for (const Expect& e : cases) {
-        SCOPED_TRACE(e.row);
-        const fw::RowSpec& r = rows[e.row];
-        EXPECT_EQ(r.Name, e.name);
-        EXPECT_EQ(r.Kind, e.kind);
-        EXPECT_EQ(r.Group, e.group);
-        EXPECT_EQ(r.Address, e.address);
-        EXPECT_EQ(r.TypeName, e.type);
-        EXPECT_EQ(r.Owner, e.owner);
-    }
+    });
 }
 
 TEST(FenrikConstants, TheProgramsNamesAndCommand)

@@ -11,11 +11,7 @@ TEST(HelvikTable, IsSound)
 
 TEST(HelvikTable, WorkedRowsInTabOrderNotNvOrder)
 {
-    struct Expect {
-        int row;
-        const char *name, *kind, *group, *address, *type, *owner;
-    };
-    const Expect cases[] = {
+    lnstest::expectWorkedRows(helvik::tableRows(), {
         {2, "nvoFileDirectory", "NVO", "Information", "15", "SNVT_address", "NodeObject"},
         {3, "SCPTmaxSendTime", "CP", "Information", "F:0/C:0:49", "SCPTmaxSendTime", "NodeObject"},
         {4, "nvoIn_switch_1", "NVO", "DigIn", "2", "SNVT_switch", "DigitalIn"},
@@ -27,18 +23,8 @@ TEST(HelvikTable, WorkedRowsInTabOrderNotNvOrder)
         {23, "nviValue1", "NVI", "Relay", "7", "SNVT_switch", "Relay"},
         {26, "SCPTdelayTime", "CP", "Relay", "N:9/C:0:96", "SCPTdelayTime", "nvoFeedback1"},
         {28, "SCPTdelayTime", "CP", "Relay", "N:10/C:0:96", "SCPTdelayTime", "nvoFeedback2"},
-    };
+    });
     const auto& rows = helvik::tableRows();
-    for (const Expect& e : cases) {
-        SCOPED_TRACE(e.row);
-        const fw::RowSpec& r = rows[e.row];
-        EXPECT_EQ(r.Name, e.name);
-        EXPECT_EQ(r.Kind, e.kind);
-        EXPECT_EQ(r.Group, e.group);
-        EXPECT_EQ(r.Address, e.address);
-        EXPECT_EQ(r.TypeName, e.type);
-        EXPECT_EQ(r.Owner, e.owner);
-    }
     int cps = 0, nvis = 0, nvos = 0;
     for (const fw::RowSpec& r : rows) {
         cps += r.Kind == "CP";

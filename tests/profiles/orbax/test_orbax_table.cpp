@@ -11,11 +11,7 @@ TEST(OrbaxTable, IsSound)
 
 TEST(OrbaxTable, WorkedRows)
 {
-    struct Expect {
-        int row;
-        const char *name, *kind, *group, *address, *type, *owner;
-    };
-    const Expect cases[] = {
+    lnstest::expectWorkedRows(orbax::tableRows(), {
         {1, "nvoStatus", "NVO", "Information", "1", "SNVT_obj_status", "NodeObject"},
         {2, "nvoFileDirectory", "NVO", "Information", "10", "SNVT_address", "NodeObject"},
         {3, "SCPTmaxSendTime", "CP", "Information", "F:0/C:0:49", "SCPTmaxSendTime", "NodeObject"},
@@ -31,16 +27,5 @@ TEST(OrbaxTable, WorkedRows)
         {36, "SCPTmaxSetpoint", "CP", "VoltIn 1", "N:19/C:0:50", "SCPTmaxSetpoint", "nvoAlarm_5"},
         {48, "SCPTsndDelta", "CP", "VoltIn 4", "N:9/C:0:27", "SNVT_lev_percent", "nvoV_4"},
         {51, "SCPTmaxSetpoint", "CP", "VoltIn 4", "N:22/C:0:50", "SCPTmaxSetpoint", "nvoAlarm_8"},
-    };
-    const auto& rows = orbax::tableRows();
-    for (const Expect& e : cases) {
-        SCOPED_TRACE(e.row);
-        const fw::RowSpec& r = rows.at(e.row);
-        EXPECT_EQ(r.Name, e.name);
-        EXPECT_EQ(r.Kind, e.kind);
-        EXPECT_EQ(r.Group, e.group);
-        EXPECT_EQ(r.Address, e.address);
-        EXPECT_EQ(r.TypeName, e.type);
-        EXPECT_EQ(r.Owner, e.owner);
-    }
+    });
 }

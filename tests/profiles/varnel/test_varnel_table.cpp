@@ -12,11 +12,7 @@ TEST(VarnelTable, IsASoundTableOfFiftyNineRows)
 
 TEST(VarnelTable, WorkedRows)
 {
-    struct Expect {
-        int row;
-        const char *name, *kind, *group, *address, *type, *owner;
-    };
-    const Expect cases[] = {
+    lnstest::expectWorkedRows(tableRows(), {
         {0, "nviRequest", "NVI", "Information", "0", "SNVT_obj_request", "NodeObject"},
         {4, "nvoTime", "NVO", "Information", "4", "SNVT_time_stamp", "NodeObject"},
         {5, "SCPTmaxSendTime", "CP", "Information", "F:0/C:0:49", "SCPTmaxSendTime", "NodeObject"},
@@ -38,18 +34,7 @@ TEST(VarnelTable, WorkedRows)
         {48, "SCPTsndDelta", "CP", "Kanal 4", "N:12/C:0:27", "SNVT_reg_val_ts", "nvoMeterVal_4"},
         {51, "SCPTtimePeriod", "CP", "Kanal 4", "N:16/C:0:291", "SCPTtimePeriod", "nvoHistVal_4"},
         {58, "SCPTinvrtOut", "CP", "Kanal 4", "F:4/C:0:16", "SCPTinvrtOut", "utilityMeter[3]"},
-    };
-    const auto& rows = tableRows();
-    for (const Expect& e : cases) {
-        SCOPED_TRACE(e.row);
-        const fw::RowSpec& r = rows.at(e.row);
-        EXPECT_EQ(r.Name, e.name);
-        EXPECT_EQ(r.Kind, e.kind);
-        EXPECT_EQ(r.Group, e.group);
-        EXPECT_EQ(r.Address, e.address);
-        EXPECT_EQ(r.TypeName, e.type);
-        EXPECT_EQ(r.Owner, e.owner);
-    }
+    });
 }
 
 TEST(VarnelTable, EachChannelHoldsThirteenRowsOfItsTab)

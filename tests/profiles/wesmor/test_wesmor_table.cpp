@@ -11,11 +11,7 @@ TEST(WesmorTable, IsSound)
 
 TEST(WesmorTable, WorkedRows)
 {
-    struct Expect {
-        int row;
-        const char *name, *kind, *group, *address, *type, *owner;
-    };
-    const Expect cases[] = {
+    lnstest::expectWorkedRows(wesmor::tableRows(), {
         {2, "nvoFileDirectory", "NVO", "Information", "2", "SNVT_address", "NodeObject"},
         {3, "SCPTmaxSendTime", "CP", "Information", "F:0/C:0:49", "SCPTmaxSendTime", "NodeObject"},
         {4, "nviAnalog_1", "NVI", "UOut 1", "3", "SNVT_lev_percent", "UOut[0]"},
@@ -29,16 +25,5 @@ TEST(WesmorTable, WorkedRows)
         {33, "SCPTmaxSetpoint", "CP", "UOut 4", "N:14/C:0:50", "SCPTmaxSetpoint", "nviFixedValue_4"},
         {34, "nvoFeedback_4", "NVO", "UOut 4", "18", "SNVT_switch", "UOut[3]"},
         {35, "nvoManualFb_4", "NVO", "UOut 4", "22", "SNVT_switch", "UOut[3]"},
-    };
-    const auto& rows = wesmor::tableRows();
-    for (const Expect& e : cases) {
-        SCOPED_TRACE(e.row);
-        const fw::RowSpec& r = rows.at(e.row);
-        EXPECT_EQ(r.Name, e.name);
-        EXPECT_EQ(r.Kind, e.kind);
-        EXPECT_EQ(r.Group, e.group);
-        EXPECT_EQ(r.Address, e.address);
-        EXPECT_EQ(r.TypeName, e.type);
-        EXPECT_EQ(r.Owner, e.owner);
-    }
+    });
 }

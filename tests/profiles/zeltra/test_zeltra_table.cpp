@@ -11,11 +11,7 @@ TEST(ZeltraTable, IsSound)
 
 TEST(ZeltraTable, WorkedRows)
 {
-    struct Expect {
-        int row;
-        const char *name, *kind, *group, *address, *type, *owner;
-    };
-    const Expect cases[] = {
+    lnstest::expectWorkedRows(zeltra::tableRows(), {
         {0, "nviRequest", "NVI", "Information", "0", "SNVT_obj_request", "NodeObject"},
         {2, "nvoFileDirectory", "NVO", "Information", "12", "SNVT_address", "NodeObject"},
         {3, "SCPTmaxSendTime", "CP", "Information", "F:0/C:0:49", "SCPTmaxSendTime", "NodeObject"},
@@ -28,16 +24,5 @@ TEST(ZeltraTable, WorkedRows)
         {15, "SCPTsndDelta", "CP", "AIn", "N:10/C:0:27", "SNVT_lev_percent", "nvoAIn1"},
         {17, "nvoAIn2", "NVO", "AIn", "11", "SNVT_lev_percent", "AnalogIn"},
         {19, "SCPTminSendTime", "CP", "AIn", "N:11/C:0:52", "SCPTminSendTime", "nvoAIn2"},
-    };
-    const auto& rows = zeltra::tableRows();
-    for (const Expect& e : cases) {
-        SCOPED_TRACE(e.row);
-        const fw::RowSpec& r = rows.at(e.row);
-        EXPECT_EQ(r.Name, e.name);
-        EXPECT_EQ(r.Kind, e.kind);
-        EXPECT_EQ(r.Group, e.group);
-        EXPECT_EQ(r.Address, e.address);
-        EXPECT_EQ(r.TypeName, e.type);
-        EXPECT_EQ(r.Owner, e.owner);
-    }
+    });
 }
