@@ -3,7 +3,6 @@
 #include "FenrikBinding.h"
 #include "FenrikPages.h"
 #include "FenrikTable.h"
-#include "framework/registration/ResourceFiles.h"
 #include "profiles/shared/DeviceWindow.h"
 #include "profiles/shared/StandardControls.h"
 
@@ -13,7 +12,7 @@ namespace {
 
 fw::DeviceProfile makeProfile()
 {
-    fw::DeviceProfile p;
+    fw::DeviceProfile p = profiles::moduleProfile();
     p.rows = [] { return tableRows(); };
     p.shell = profiles::deviceWindowShell({2280, 360, 6615, 3855});
     p.pages = windowPages();
@@ -21,10 +20,9 @@ fw::DeviceProfile makeProfile()
     // image: it shows no tool tip. It stands far enough left not to reach
     // under the tab control.
     p.windowControls = profiles::deviceWindowControls(QStringLiteral("ZEVRavlin_QFEN_US"), {}, {45, 480});
-    p.createControl = profiles::createStandardControl;
     p.bindings = bindings();
-    // The module has no end hook: endDevice stays empty, so none is called.
-    p.checkResourceFiles = fw::CheckResourceFiles;
+    // The module has no end hook: none is called.
+    p.endDevice = nullptr;
     return p;
 }
 

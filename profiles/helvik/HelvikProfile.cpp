@@ -3,7 +3,6 @@
 #include "HelvikBinding.h"
 #include "HelvikPages.h"
 #include "HelvikTable.h"
-#include "framework/registration/ResourceFiles.h"
 #include "profiles/shared/DeviceWindow.h"
 #include "profiles/shared/StandardControls.h"
 
@@ -13,7 +12,7 @@ namespace {
 
 fw::DeviceProfile makeProfile()
 {
-    fw::DeviceProfile p;
+    fw::DeviceProfile p = profiles::moduleProfile();
     p.rows = [] { return tableRows(); };
     p.shell = profiles::deviceWindowShell({2280, 360, 6615, 3855});
     p.pages = windowPages();
@@ -21,10 +20,7 @@ fw::DeviceProfile makeProfile()
     // to reach under the tab control.
     p.windowControls = profiles::deviceWindowControls(QStringLiteral("vZEVRavlin_QHEL_US1"),
                                                       QStringLiteral("virtual QHEL device"), {45, 480});
-    p.createControl = profiles::createStandardControl;
     p.bindings = bindings();
-    p.endDevice = [] {};   // the module's end hook: nothing to release
-    p.checkResourceFiles = fw::CheckResourceFiles;
     return p;
 }
 

@@ -3,7 +3,6 @@
 #include "JustroBinding.h"
 #include "JustroPages.h"
 #include "JustroTable.h"
-#include "framework/registration/ResourceFiles.h"
 #include "profiles/shared/DeviceWindow.h"
 #include "profiles/shared/StandardControls.h"
 
@@ -13,16 +12,13 @@ namespace {
 
 fw::DeviceProfile makeProfile()
 {
-    fw::DeviceProfile p;
+    fw::DeviceProfile p = profiles::moduleProfile();
     p.rows = [] { return tableRows(); };
     p.shell = profiles::deviceWindowShell(profiles::DeviceWindowTabs);
     p.pages = windowPages();
     p.windowControls = profiles::deviceWindowControls(QStringLiteral("ZEVRavlin_QJUS_US1"),
                                                       QStringLiteral("virtual QJUS device"), {120, 480});
-    p.createControl = profiles::createStandardControl;
     p.bindings = bindingList();
-    p.endDevice = [] {};
-    p.checkResourceFiles = fw::CheckResourceFiles;
     return p;
 }
 

@@ -3,7 +3,6 @@
 #include "MendraBinding.h"
 #include "MendraPages.h"
 #include "MendraTable.h"
-#include "framework/registration/ResourceFiles.h"
 #include "profiles/shared/StandardControls.h"
 
 namespace mendra {
@@ -33,7 +32,7 @@ fw::ShellLayout shell()
 
 fw::DeviceProfile makeProfile()
 {
-    fw::DeviceProfile p;
+    fw::DeviceProfile p = profiles::moduleProfile();
     p.rows = [] { return tableRows(); };
     p.shell = shell();
     p.pages = windowPages();
@@ -42,12 +41,9 @@ fw::DeviceProfile makeProfile()
                                   2160, 2200),
                         fw::place(fw::ControlClass::Logo, QStringLiteral("Picture1"), -1, 240, 4680, 1815, 1095)};
     p.windowControls[0].toolTip = QStringLiteral("virtual LON device (IPC 65)");
-    p.createControl = profiles::createStandardControl;
     p.bindings = bindings();
     p.displayMode = displayMode();
     p.sensorTables = fw::SensorTables{QStringLiteral("UCPTSensorTabX"), 1};
-    p.endDevice = [] {};
-    p.checkResourceFiles = fw::CheckResourceFiles;
     return p;
 }
 

@@ -3,7 +3,6 @@
 #include "OrbaxBinding.h"
 #include "OrbaxPages.h"
 #include "OrbaxTable.h"
-#include "framework/registration/ResourceFiles.h"
 #include "profiles/shared/StandardControls.h"
 
 namespace orbax {
@@ -12,7 +11,7 @@ namespace {
 
 fw::DeviceProfile makeProfile()
 {
-    fw::DeviceProfile p;
+    fw::DeviceProfile p = profiles::moduleProfile();
     p.rows = [] { return tableRows(); };
     p.shell = fw::shellWithButtonRow(10410, 6495, {2280, 360, 7095, 3855}, 4320);
     p.shell.stores = 1;
@@ -23,10 +22,7 @@ fw::DeviceProfile makeProfile()
                                   1575, 2910),
                         fw::place(fw::ControlClass::Logo, QStringLiteral("Picture1"), -1, 120, 3480, 1815, 735)};
     p.windowControls[0].toolTip = QStringLiteral("virtual QORB device");
-    p.createControl = profiles::createStandardControl;
     p.bindings = bindings();
-    p.endDevice = [] {};
-    p.checkResourceFiles = fw::CheckResourceFiles;
     return p;
 }
 

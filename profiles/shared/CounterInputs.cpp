@@ -1,6 +1,5 @@
 #include "profiles/shared/CounterInputs.h"
 
-#include "framework/registration/ResourceFiles.h"
 #include "profiles/shared/BindRecipes.h"
 #include "profiles/shared/DeviceWindow.h"
 #include "framework/engine/PagePlacements.h"
@@ -137,15 +136,12 @@ QVector<fw::Binding> counterInputBindings(const CounterInputModule& m)
 
 fw::DeviceProfile counterInputProfile(const CounterInputModule& m)
 {
-    fw::DeviceProfile p;
+    fw::DeviceProfile p = moduleProfile();
     p.rows = [m] { return counterInputRows(m); };
     p.shell = deviceWindowShell(DeviceWindowTabs, m.menu);
     p.pages = counterInputPages(m);
     p.windowControls = deviceWindowControls(m.deviceImage, m.deviceToolTip, {120, 480});
-    p.createControl = createStandardControl;
     p.bindings = counterInputBindings(m);
-    p.endDevice = [] {};
-    p.checkResourceFiles = fw::CheckResourceFiles;
     return p;
 }
 

@@ -3,7 +3,6 @@
 #include "SorvikBinding.h"
 #include "SorvikPages.h"
 #include "SorvikTable.h"
-#include "framework/registration/ResourceFiles.h"
 #include "profiles/shared/StandardControls.h"
 
 namespace sorvik {
@@ -12,18 +11,15 @@ namespace {
 
 fw::DeviceProfile makeProfile()
 {
-    fw::DeviceProfile p;
+    fw::DeviceProfile p = profiles::moduleProfile();
     p.rows = [] { return tableRows(); };
     p.pages = windowPages();
     p.windowControls = {fw::place(fw::ControlClass::DeviceImage, QStringLiteral("ZEVRavlin_QORV_US1"), -1, 100, 1320,
                                   2100, 2910),
                         fw::place(fw::ControlClass::Logo, QStringLiteral("Picture1"), -1, 240, 5520, 1815, 1095)};
     p.windowControls[0].toolTip = QStringLiteral("virtual QORV device");
-    p.createControl = profiles::createStandardControl;
     p.bindings = bindings();
     p.displayMode = displayMode();
-    p.endDevice = [] {};
-    p.checkResourceFiles = fw::CheckResourceFiles;
     return p;
 }
 

@@ -3,7 +3,6 @@
 #include "WesmorBinding.h"
 #include "WesmorPages.h"
 #include "WesmorTable.h"
-#include "framework/registration/ResourceFiles.h"
 #include "profiles/shared/DeviceWindow.h"
 #include "profiles/shared/StandardControls.h"
 
@@ -13,17 +12,14 @@ namespace {
 
 fw::DeviceProfile makeProfile()
 {
-    fw::DeviceProfile p;
+    fw::DeviceProfile p = profiles::moduleProfile();
     p.rows = [] { return tableRows(); };
     p.shell = profiles::deviceWindowShell({2280, 360, 7095, 4095});
     p.pages = windowPages();
     // The picture's tool tip, as the module's image control has always named it.
     p.windowControls = profiles::deviceWindowControls(QStringLiteral("ZEVRavlin_QWES_US1"),
                                                       QStringLiteral("virtual QTAM device"), {30, 480});
-    p.createControl = profiles::createStandardControl;
     p.bindings = bindings();
-    p.endDevice = [] {};
-    p.checkResourceFiles = fw::CheckResourceFiles;
     return p;
 }
 

@@ -3,7 +3,6 @@
 #include "ZeltraBinding.h"
 #include "ZeltraPages.h"
 #include "ZeltraTable.h"
-#include "framework/registration/ResourceFiles.h"
 #include "profiles/shared/DeviceWindow.h"
 #include "profiles/shared/StandardControls.h"
 
@@ -13,16 +12,13 @@ namespace {
 
 fw::DeviceProfile makeProfile()
 {
-    fw::DeviceProfile p;
+    fw::DeviceProfile p = profiles::moduleProfile();
     p.rows = [] { return tableRows(); };
     p.shell = profiles::deviceWindowShell({2280, 360, 7095, 3855});
     p.pages = windowPages();
     p.windowControls = profiles::deviceWindowControls(QStringLiteral("vZEVRavlin_QZEL_US1"),
                                                       QStringLiteral("virtual QZEL device"), {30, 480});
-    p.createControl = profiles::createStandardControl;
     p.bindings = bindings();
-    p.endDevice = [] {};
-    p.checkResourceFiles = fw::CheckResourceFiles;
     return p;
 }
 
