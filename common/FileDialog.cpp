@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -33,49 +34,54 @@ bool matchesFileFilter(const QString& fileName, const QStringList& patterns)
     return false;
 }
 
-namespace {
-
-// "*.XIF" becomes "*.[xX][iI][fF]" so the Qt dialog matches without regard to case.
-QString caseFreePattern(const QString& pattern)
+QStringList dialogNameFilters(const QString& filter)
 {
-    QString out;
-    for (QChar c : pattern) {
-        if (c.isLetter())
-            out += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
+    QStringList filters;
+    for (const FileFilter& f : parseFileFilter(filter)) {
+        const QString patterns = f.patterns.join(QLatin1Char(' '));
+        const QString shown = QLatin1Char('(') + patterns + QLatin1Char(')');
+        if (f.description.trimmed().endsWith(shown, Qt::CaseInsensitive))
+            filters << f.description;
         else
-            out += c;
+            filters << f.description + QLatin1Char(' ') + shown;
     }
-    return out;
+    return filters;
 }
+
+void prepareFileDialog(QFileDialog& dialog, const FileDialogRequest& r)
+{
+    // A platform dialog may match the patterns by letter case; Qt's own
+    // matches them without, as the model is told.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    dialog.setWindowTitle(r.title);
+    // A folder that does not exist would be taken as a file name to propose.
+    const QFileInfo folder(r.initialFolder);
+    dialog.setDirectory(!r.initialFolder.isEmpty() && folder.isDir() ? folder.absoluteFilePath() : QDir::homePath());
+    const QStringList filters = dialogNameFilters(r.filter);
+    dialog.setNameFilters(filters);
+    if (r.filterIndex >= 1 && r.filterIndex <= filters.size())
+        dialog.selectNameFilter(filters[r.filterIndex - 1]);
+    dialog.selectFile(r.fileName);
+    dialog.setDefaultSuffix(r.defaultExt);
+    if (r.mode == FileDialogRequest::Mode::SaveAs) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !(r.flags & FileDialogFlags::OverwritePrompt));
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode((r.flags & FileDialogFlags::FileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    }
+}
+
+namespace {
 
 class QtFileDialogs final : public FileDialogSeam {
 public:
     std::optional<QString> ask(const FileDialogRequest& r) override
     {
-        QFileDialog dialog(QApplication::activeWindow(), r.title, r.initialFolder);
-        QStringList filters;
-        for (const FileFilter& f : parseFileFilter(r.filter)) {
-            QStringList pats;
-            for (const QString& p : f.patterns)
-                pats << caseFreePattern(p);
-            filters << f.description + QLatin1String(" (") + pats.join(QLatin1Char(' ')) + QLatin1Char(')');
-        }
-        dialog.setNameFilters(filters);
-        if (r.filterIndex >= 1 && r.filterIndex <= filters.size())
-            dialog.selectNameFilter(filters[r.filterIndex - 1]);
-        if (!r.fileName.isEmpty())
-            dialog.selectFile(r.fileName);
-        dialog.setDefaultSuffix(r.defaultExt);
-        if (r.mode == FileDialogRequest::Mode::SaveAs) {
-            dialog.setAcceptMode(QFileDialog::AcceptSave);
-            dialog.setFileMode(QFileDialog::AnyFile);
-            if (!(r.flags & FileDialogFlags::OverwritePrompt))
-                dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        } else {
-            dialog.setAcceptMode(QFileDialog::AcceptOpen);
-            dialog.setFileMode((r.flags & FileDialogFlags::FileMustExist) ? QFileDialog::ExistingFile
-                                                                           : QFileDialog::AnyFile);
-        }
+        QFileDialog dialog(QApplication::activeWindow());
+        prepareFileDialog(dialog, r);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().constFirst();
@@ -108,7 +114,7 @@ std::optional<QString> askForFile(const FileDialogRequest& request)
 QString documentsFolder()
 {
     const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return docs.isEmpty() ? QDir::homePath() : docs;
+    return !docs.isEmpty() && QFileInfo(docs).isDir() ? docs : QDir::homePath();
 }
 
 } // namespace lns

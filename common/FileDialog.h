@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <optional>
 
+class QFileDialog;
+
 namespace lns {
 
 // Flag values of the original common dialog, kept so callers state them as the
@@ -37,6 +39,17 @@ QList<FileFilter> parseFileFilter(const QString& filter);
 // case (as the original dialog matched on its file system).
 bool matchesFileFilter(const QString& fileName, const QStringList& patterns);
 
+// The filters as the dialog lists them, one per entry: its description, with
+// its patterns in brackets unless the description already shows them
+// ("Konfigurations-Dateien (*.cfg)").
+QStringList dialogNameFilters(const QString& filter);
+
+// Sets up the real dialog for a request: Qt's own dialog, which matches the
+// filters without regard to letter case; it opens in the request's folder
+// where that folder exists, else in the home folder, and proposes the
+// request's file name only.
+void prepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request);
+
 // Every file dialog goes through this seam. The answer is the chosen path, or
 // nothing when the user cancelled.
 class FileDialogSeam {
@@ -48,7 +61,8 @@ public:
 FileDialogSeam* setFileDialogSeam(FileDialogSeam* seam);
 std::optional<QString> askForFile(const FileDialogRequest& request);
 
-// The user's documents folder, where the product's file dialogs open.
+// The user's documents folder, where the product's file dialogs open; the
+// home folder where there is no documents folder.
 QString documentsFolder();
 
 } // namespace lns

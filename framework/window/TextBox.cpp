@@ -1,5 +1,6 @@
 #include "framework/window/TextBox.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace fw {
@@ -31,9 +32,13 @@ void TextBox::setBackColor(lns::ColorNumber color)
 
 void TextBox::paintColors()
 {
+    // ForeColor is the text of an enabled box; a disabled one shows its text
+    // greyed as every disabled control does, on its own background.
     QPalette p = palette();
-    p.setColor(QPalette::Text, lns::toQColor(m_foreColor));
-    p.setColor(QPalette::Base, lns::toQColor(m_backColor));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, QPalette::Text, lns::toQColor(m_foreColor));
+    p.setColor(QPalette::Disabled, QPalette::Text, QApplication::palette().color(QPalette::Disabled, QPalette::Text));
+    p.setColor(QPalette::All, QPalette::Base, lns::toQColor(m_backColor));
     setPalette(p);
 }
 

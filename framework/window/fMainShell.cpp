@@ -9,6 +9,8 @@
 #include "common/LateBinding.h"
 #include "framework/DeviceImage.h"
 #include "framework/window/DialogFont.h"
+#include "framework/window/PluginIcon.h"
+#include "framework/window/TextLabel.h"
 #include "framework/engine/TableFill.h"
 #include "framework/window/TextBox.h"
 #include "platform/controls/EchLog.h"
@@ -48,6 +50,7 @@ void fMain::buildShell()
 {
     const ShellLayout& shell = deviceProfile().shell;
     setFont(dialogFont());
+    setWindowIcon(pluginIcon());
     buildMenu();
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
@@ -117,10 +120,9 @@ void fMain::buildShell()
     }
 
     const int copyright = int(k.tabCaptions.indexOf(CopyrightTab));
-    m_lblCopyright = new QLabel(shell.copyrightDesignCaption, copyright >= 0 ? m_tabData->page(copyright) : m_client);
+    // Its lines end in LF CR: the label draws them without the CRs.
+    m_lblCopyright = new TextLabel(shell.copyrightDesignCaption, copyright >= 0 ? m_tabData->page(copyright) : m_client);
     m_lblCopyright->setObjectName(QStringLiteral("lblCopyright"));
-    m_lblCopyright->setTextFormat(Qt::PlainText);
-    m_lblCopyright->setWordWrap(true);
     TwipsRect label = shell.copyrightLabel;
     if (label.top < 0)
         label.top = lns::pixelsToTwips(m_tabData->captionAreaHeight()) + 240;
@@ -204,8 +206,12 @@ QWidget* frameworkControl(const PagePlacement& p, QWidget* page)
 {
     if (p.className == ControlClass::TextBox) {
         auto* box = new TextBox(page);
-        // Output NVs are shown, never edited.
-        box->setReadOnly(p.array.compare(OutputBoxes, Qt::CaseInsensitive) == 0);
+        // Output NVs are shown, never edited, on the button face as read-only
+        // boxes look.
+        if (p.array.compare(OutputBoxes, Qt::CaseInsensitive) == 0) {
+            box->setReadOnly(true);
+            box->setBackColor(lns::Colors::ButtonFace);
+        }
         return box;
     }
     if (p.className == ControlClass::Label) {
@@ -220,8 +226,9 @@ QWidget* frameworkControl(const PagePlacement& p, QWidget* page)
         return new QGroupBox(p.caption, page);
     if (p.className == ControlClass::Frame || p.className == ControlClass::Line) {
         auto* frame = new QFrame(page);
+        // A line is one pixel high: drawn plain, a sunken one would not show.
         frame->setFrameShape(p.className == ControlClass::Frame ? QFrame::Box : QFrame::HLine);
-        frame->setFrameShadow(QFrame::Sunken);
+        frame->setFrameShadow(p.className == ControlClass::Frame ? QFrame::Sunken : QFrame::Plain);
         return frame;
     }
     if (p.className == ControlClass::Logo) {

@@ -42,7 +42,11 @@ public:
     QString deviceName() const { return m_deviceName->text(); }
     QString monitorText() const { return m_monitor->text(); }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void fitMonitorPane();
     void setDevice(const QVariant& device, const QString& name);
 
     QLabel* m_deviceName;

@@ -15,7 +15,7 @@ constexpr int LabelHeight = 255;
 constexpr int BoxWidth = 1095;
 constexpr int BoxHeight = 285;
 constexpr int EditorWidth = 1305;
-constexpr int EditorHeight = 345;
+constexpr int EditorHeight = 285;
 constexpr int SelectorWidth = 1695;
 
 PagePlacement label(int row, int left, int top, int width, bool visible = true)

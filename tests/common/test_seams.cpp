@@ -6,6 +6,13 @@
 #include "common/Twips.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace lns;
@@ -97,4 +104,93 @@ TEST(Twips, FifteenTwipsToThePixel)
     EXPECT_EQ(twipsToPixels(7), 0);
     EXPECT_EQ(twipsToPixels(8), 1);
     EXPECT_EQ(twipsRect(120, 240, 1200, 285), QRect(8, 16, 80, 19));
+}
+
+namespace {
+
+// HOME set to a fresh folder for the lifetime of the object.
+class FreshHome {
+public:
+    FreshHome() : m_previous(qgetenv("HOME")) { qputenv("HOME", m_home.path().toLocal8Bit()); }
+    ~FreshHome() { qputenv("HOME", m_previous); }
+    QString path() const { return m_home.path(); }
+
+private:
+    QTemporaryDir m_home;
+    QByteArray m_previous;
+};
+
+QString proposedName(const QFileDialog& dialog)
+{
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    return edit ? edit->text() : QStringLiteral("<no name field>");
+}
+
+} // namespace
+
+TEST(FileDialog, EachFilterShowsItsDescriptionOnce)
+{
+    struct Case {
+        const char* filter;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"Konfigurations-Dateien (*.cfg)|*.cfg|Konfigurations-Dateien (*.txt)|*.txt",
+         {"Konfigurations-Dateien (*.cfg)", "Konfigurations-Dateien (*.txt)"}},
+        {"External Interface Files (*.XIF)|*.XIF", {"External Interface Files (*.XIF)"}},
+        {"Konfigurations-Dateien (*.CFG)|*.cfg", {"Konfigurations-Dateien (*.CFG)"}},
+        {"All Files (*.*)|*.*", {"All Files (*.*)"}},
+        {"Interface files|*.xif;*.xfb", {"Interface files (*.xif *.xfb)"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dialogNameFilters(QString::fromLatin1(c.filter)).join(" | ").toStdString(),
+                  c.shown.join(" | ").toStdString());
+}
+
+TEST(FileDialog, WithoutItsFolderTheDialogOpensAtHomeAndProposesNoName)
+{
+    FreshHome home;
+    EXPECT_EQ(documentsFolder(), QDir::homePath()) << "no documents folder";
+    FileDialogRequest r;
+    r.mode = FileDialogRequest::Mode::SaveAs;
+    r.filter = QStringLiteral("Konfigurations-Dateien (*.cfg)|*.cfg");
+    r.defaultExt = QStringLiteral("cfg");
+    r.initialFolder = QDir(home.path()).filePath(QStringLiteral("Documents"));
+    QFileDialog dialog;
+    prepareFileDialog(dialog, r);
+    EXPECT_EQ(dialog.directory().absolutePath(), QDir(home.path()).absolutePath());
+    EXPECT_EQ(proposedName(dialog), QString());
+
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    EXPECT_EQ(QDir(documentsFolder()).absolutePath(), QDir(r.initialFolder).absolutePath());
+    QFileDialog inDocuments;
+    prepareFileDialog(inDocuments, r);
+    EXPECT_EQ(inDocuments.directory().absolutePath(), QDir(r.initialFolder).absolutePath());
+    EXPECT_EQ(proposedName(inDocuments), QString());
+}
+
+TEST(FileDialog, TheFilterListsFilesWithoutRegardToCase)
+{
+    QTemporaryDir folder;
+    for (const char* name : {"UPPER.CFG", "lower.cfg", "Mixed.Cfg", "other.txt"}) {
+        QFile f(QDir(folder.path()).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    FileDialogRequest r;
+    r.filter = QStringLiteral("Konfigurations-Dateien (*.cfg)|*.cfg|Konfigurations-Dateien (*.txt)|*.txt");
+    r.initialFolder = folder.path();
+    QFileDialog dialog;
+    prepareFileDialog(dialog, r);
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    const QModelIndex root = model->index(folder.path());
+    if (model->rowCount(root) == 0) {
+        QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+        ASSERT_TRUE(loaded.wait(5000));
+    }
+    QStringList listed;
+    for (int row = 0; row < model->rowCount(root); ++row)
+        listed << model->index(row, 0, root).data().toString();
+    listed.sort();
+    EXPECT_EQ(listed.join(' ').toStdString(), "Mixed.Cfg UPPER.CFG lower.cfg");
 }

@@ -2,12 +2,15 @@
 
 #include "framework/window/fMain.h"
 #include "platform/controls/TabControl.h"
+#include "platform/objectserver/ObjectServer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
@@ -17,21 +20,6 @@ namespace lnstest {
 
 namespace {
 
-// Shown on its page: neither it nor a parent below the window is hidden, the
-// tab pages aside (only the selected one is visible at a time).
-bool shown(const QWidget* w, const fw::fMain* window)
-{
-    if (w->width() <= 0)
-        return false;
-    QSet<const QWidget*> pages;
-    for (int t = 0; t < window->tabData()->tabs(); ++t)
-        pages.insert(window->tabData()->page(t));
-    for (const QWidget* p = w; p && p != window; p = p->parentWidget())
-        if (p->isHidden() && !pages.contains(p))
-            return false;
-    return true;
-}
-
 QString describe(const QWidget* w, const QString& text, int needed, int room)
 {
     QString path = w->objectName();
@@ -39,6 +27,37 @@ QString describe(const QWidget* w, const QString& text, int needed, int room)
         if (!p->objectName().isEmpty())
             path = p->objectName() + QLatin1Char('/') + path;
     return QStringLiteral("%1 \"%2\": needs %3 px, has %4").arg(path, text).arg(needed).arg(room);
+}
+
+// The part of `r` (in w's coordinates) the user sees: clipped by every parent
+// up to the window and cut where a control stacked above it covers it. A
+// control covering from the right ends the visible part there; one covering
+// its left end hides it all.
+QRect visiblePart(const QWidget* w, const QRect& r, const fw::fMain* window)
+{
+    QRect vis(w->mapTo(window, r.topLeft()), r.size());
+    for (const QWidget* level = w; level && level != window && !vis.isEmpty(); level = level->parentWidget()) {
+        const QWidget* parent = level->parentWidget();
+        if (!parent)
+            break;
+        vis &= QRect(parent->mapTo(window, QPoint(0, 0)), parent->size());
+        const QObjectList& siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(level)) + 1; i < siblings.size(); ++i) {
+            const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+            if (!above || above->isHidden() || above->isWindow() || above->testAttribute(Qt::WA_TranslucentBackground))
+                continue;
+            const QRect covering(parent->mapTo(window, above->pos()), above->size());
+            // The band where the letters stand, not the empty rows above and below.
+            const QRect band = vis.adjusted(0, vis.height() / 4, 0, -vis.height() / 4);
+            if (!covering.intersects(band))
+                continue;
+            if (covering.left() > vis.left())
+                vis.setRight(covering.left() - 1);
+            else
+                vis = QRect();
+        }
+    }
+    return vis;
 }
 
 // The room a line edit gives its text: its width less frame and text margins.
@@ -53,46 +72,96 @@ int lineEditRoom(const QLineEdit* e)
     return r.width() - m.left() - m.right() - 4;   // QLineEdit keeps 2 px each side
 }
 
-} // namespace
-
-QStringList textsCutOff(fw::fMain& window)
+// Where a button draws its text: beside the indicator of a radio button or
+// check box, inside the bevel of a push button.
+QRect buttonTextArea(const QAbstractButton* b)
 {
-    // Laid out as the user sees it: some controls size their parts when shown.
-    window.show();
-    QApplication::processEvents();
-    QStringList cut;
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.text = b->text();
+    option.icon = b->icon();
+    option.iconSize = b->iconSize();
+    QStyle::SubElement element = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QRadioButton*>(b))
+        element = QStyle::SE_RadioButtonContents;
+    else if (qobject_cast<const QCheckBox*>(b))
+        element = QStyle::SE_CheckBoxContents;
+    return b->style()->subElementRect(element, &option, b);
+}
+
+int buttonTextAlignment(const QAbstractButton* b)
+{
+    if (qobject_cast<const QRadioButton*>(b) || qobject_cast<const QCheckBox*>(b))
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    return Qt::AlignCenter;
+}
+
+// Measures the controls the user sees now, each once.
+void measureShown(fw::fMain& window, QSet<const QWidget*>& measured, QStringList& cut)
+{
+    const auto firstSight = [&](const QWidget* w) {
+        if (!w->isVisible() || w->width() <= 0 || measured.contains(w))
+            return false;
+        measured.insert(w);
+        return true;
+    };
     for (const QLabel* l : window.findChildren<QLabel*>()) {
-        if (!shown(l, &window) || l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull())
+        if (!firstSight(l) || l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull())
             continue;
         const QFontMetrics fm(l->font());
-        int needed = 0;
-        for (const QString& line : l->text().split(QLatin1Char('\n')))
-            needed = std::max(needed, fm.horizontalAdvance(line));
-        const int room = l->contentsRect().width() - 2 * l->margin() - 2 * std::max(0, l->indent());
-        if (needed > room)
-            cut << describe(l, l->text(), needed, room);
+        const int indent = std::max(0, l->indent());
+        const QRect area = l->contentsRect().adjusted(l->margin() + indent, l->margin(), -l->margin() - indent,
+                                                      -l->margin());
+        const QRect text = l->style()->itemTextRect(fm, area, int(l->alignment()), true, l->text());
+        const QRect seen = visiblePart(l, text & area, &window);
+        if (seen.width() < text.width())
+            cut << describe(l, l->text(), text.width(), std::max(0, seen.width()));
     }
     for (const QLineEdit* e : window.findChildren<QLineEdit*>()) {
         // Blanks at the end of a text show as nothing.
         const QString text = QString(e->text()).replace(QRegularExpression(QStringLiteral("\\s+$")), QString());
-        if (!shown(e, &window) || text.isEmpty())
+        if (!firstSight(e) || text.isEmpty())
             continue;
         const int needed = QFontMetrics(e->font()).horizontalAdvance(text);
-        const int room = lineEditRoom(e);
+        const int margins = e->width() - lineEditRoom(e);
+        const QRect seen = visiblePart(e, e->rect(), &window);
+        const int room = seen.width() - margins;
         if (needed > room)
             cut << describe(e, e->text(), needed, room);
+        else if (seen.height() < e->height())   // a field taller than its control loses its lower edge
+            cut << describe(e, e->text(), e->height(), seen.height()) + QStringLiteral(" high");
     }
     for (const QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
-        if (!shown(b, &window) || b->text().isEmpty())
+        if (!firstSight(b) || b->text().isEmpty())
             continue;
         const QString text = QString(b->text()).remove(QLatin1Char('&'));
-        const QSize hint = b->sizeHint();
-        const int needed = hint.width();
-        if (needed > b->width() + 16 && QFontMetrics(b->font()).horizontalAdvance(text) > b->width())
-            cut << describe(b, text, needed, b->width());
-        else if (QFontMetrics(b->font()).horizontalAdvance(text) > b->width() - 8)
-            cut << describe(b, text, QFontMetrics(b->font()).horizontalAdvance(text), b->width() - 8);
+        const QRect area = buttonTextArea(b);
+        const QRect drawn = b->style()->itemTextRect(QFontMetrics(b->font()), area, buttonTextAlignment(b), true, text);
+        const QRect seen = visiblePart(b, drawn & area, &window);
+        if (seen.width() < drawn.width())
+            cut << describe(b, text, drawn.width(), std::max(0, seen.width()));
     }
+}
+
+} // namespace
+
+QStringList textsCutOff(fw::fMain& window)
+{
+    // Laid out as the user sees it, one tab after the other: some controls
+    // size their parts when shown.
+    window.show();
+    QSet<const QWidget*> measured;
+    QStringList cut;
+    lns::TabControl* tabs = window.tabData();
+    const int current = tabs->tab();
+    for (int t = 0; t < tabs->tabs(); ++t) {
+        // A tab shown starts monitoring its NVs: their values are measured too.
+        tabs->setTab(t);
+        window.lcaOS().pollMonitorsNow();
+        QApplication::processEvents();
+        measureShown(window, measured, cut);
+    }
+    tabs->setTab(current);
     return cut;
 }
 
@@ -102,7 +171,9 @@ void saveTabPictures(fw::fMain& window, const QString& folder, const QString& pr
     window.show();
     lns::TabControl* tabs = window.tabData();
     for (int t = 0; t < tabs->tabs(); ++t) {
+        // A tab shown starts monitoring its NVs: their values are measured too.
         tabs->setTab(t);
+        window.lcaOS().pollMonitorsNow();
         QApplication::processEvents();
         window.grab().save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(prefix).arg(t)));
     }

@@ -1,5 +1,7 @@
 #include "platform/controls/EchStsBar.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 using namespace lns;
@@ -44,3 +46,32 @@ TEST(EchStsBar, DeviceIsHeldAndShownByItsName)
 }
 
 } // namespace
+
+// In a narrow window the names give way: the state and the monitor indicator
+// (either of its texts) stay whole, and every panel stays inside the bar.
+TEST(EchStsBar, TheShortPanelsStayWholeInANarrowBar)
+{
+    EchStsBar bar;
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(9);
+    bar.setFont(font);
+    bar.setTheAppDevice(QVariant(QStringLiteral("Floor1/A device with a long name")));
+    bar.setCommandObjectName(QStringLiteral("Demo/Demo/Floor1/A device with a long name"));
+    bar.setDeviceState(QStringLiteral("Cnfg Offline"));
+    for (const int width : {600, 400, 300}) {
+        bar.resize(width, 17);
+        for (const bool monitor : {false, true}) {
+            bar.setMonitorEnabled(monitor);
+            bar.show();
+            QApplication::processEvents();
+            for (const char* name : {"state", "monitor"}) {
+                auto* pane = bar.findChild<QLabel*>(QString::fromLatin1(name));
+                ASSERT_NE(pane, nullptr);
+                EXPECT_GE(pane->contentsRect().width(), pane->fontMetrics().horizontalAdvance(pane->text()))
+                    << name << " at " << width << ": " << pane->text().toStdString();
+            }
+            for (const QLabel* pane : bar.findChildren<QLabel*>())
+                EXPECT_TRUE(bar.rect().contains(pane->geometry())) << pane->objectName().toStdString() << width;
+        }
+    }
+}

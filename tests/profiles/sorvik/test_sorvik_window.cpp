@@ -1,6 +1,7 @@
 // The KT-Sorvik window as its pages lay it out.
 #include "SorvikFixture.h"
 
+#include "common/Twips.h"
 #include "framework/window/TextBox.h"
 #include "profiles/sorvik/SorvikTable.h"
 #include "support/ProfileChecks.h"
@@ -123,4 +124,20 @@ TEST_F(SorvikWindow, EveryTextFitsItsControl)
     const QStringList narrow = lnstest::textsCutOff(window());
     ASSERT_EQ(narrow.size(), 1);
     EXPECT_TRUE(narrow[0].contains("lblNv(3)")) << narrow[0].toStdString();
+}
+
+// Each label left of its control, the controls 285 twips high: the editors
+// and displays as the value boxes.
+TEST_F(SorvikWindow, TheControlsOfTheInformationAndChannelPagesAre285TwipsHigh)
+{
+    configure();
+    const int height = lns::twipsToPixels(285);
+    for (int tab = 0; tab <= 8; ++tab) {
+        for (QWidget* w : window().tabData()->page(tab)->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QString name = w->objectName();
+            if (w->isHidden() || name.startsWith("lblNv") || name.startsWith("Frame") || name.startsWith("Line"))
+                continue;
+            EXPECT_EQ(w->height(), height) << name.toStdString() << " on tab " << tab;
+        }
+    }
 }
