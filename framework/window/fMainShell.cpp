@@ -226,9 +226,8 @@ QWidget* frameworkControl(const PagePlacement& p, QWidget* page)
         return new QGroupBox(p.caption, page);
     if (p.className == ControlClass::Frame || p.className == ControlClass::Line) {
         auto* frame = new QFrame(page);
-        // A line is one pixel high: drawn plain, a sunken one would not show.
         frame->setFrameShape(p.className == ControlClass::Frame ? QFrame::Box : QFrame::HLine);
-        frame->setFrameShadow(p.className == ControlClass::Frame ? QFrame::Sunken : QFrame::Plain);
+        frame->setFrameShadow(QFrame::Sunken);
         return frame;
     }
     if (p.className == ControlClass::Logo) {
