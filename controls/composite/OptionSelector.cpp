@@ -3,7 +3,10 @@
 #include "common/DesignMode.h"
 #include "common/Twips.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QtDebug>
@@ -14,6 +17,35 @@ namespace {
 constexpr int OptionPitch = 840; // twips from one button to the next; neighbours overlap by 15
 constexpr int OptionWidth = 855;
 constexpr int DesignHeight = 315;
+
+// The options are 855 twips wide for the narrow dialog font of the design,
+// with the text close beside a 13-pixel circle: this style keeps those
+// measures, so that captions such as "4...20mA" stay whole.
+class OptionButtonStyle final : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return 13;
+        case PM_RadioButtonLabelSpacing:
+            return 2;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+
+QStyle* optionButtonStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new OptionButtonStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
 } // namespace
 
 OptionSelector::OptionSelector(PartnerEditor* inner, const SelectorDesign& design, QWidget* parent)
@@ -24,6 +56,7 @@ OptionSelector::OptionSelector(PartnerEditor* inner, const SelectorDesign& desig
 {
     for (int n = 0; n < design.options.size(); ++n) {
         auto* button = new QRadioButton(this);
+        button->setStyle(optionButtonStyle());
         button->setObjectName(QStringLiteral("Option1_%1").arg(n));
         m_group->addButton(button, n);
         m_buttons.append(button);

@@ -39,10 +39,6 @@ struct Program {
     const fw::ProfileConstants& (*constants)();
     const fw::DeviceProfile& (*profile)();
     const char* deviceName;
-    // Option captions longer than the selector's options hold: each option is
-    // 855 twips wide whatever the selector's width, so no page can give them
-    // room.
-    QStringList optionCaptionsCut = {};
 };
 
 void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
@@ -58,9 +54,9 @@ const Program Programs[] = {
     {"KT-Bramis", bramis::constants, bramis::deviceProfile, "Floor1/Bramis"},
     {"KT-Fenrik", fenrik::constants, fenrik::deviceProfile, "Floor1/Fenrik"},
     {"KT-Helvik", helvik::constants, helvik::deviceProfile, "Floor1/Helvik"},
-    {"KT-Orbax", orbax::constants, orbax::deviceProfile, "Floor1/Orbax", {"4...20mA", "0...20mA"}},
+    {"KT-Orbax", orbax::constants, orbax::deviceProfile, "Floor1/Orbax"},
     {"KT-Wesmor", wesmor::constants, wesmor::deviceProfile, "Floor1/Wesmor"},
-    {"KT-Zeltra", zeltra::constants, zeltra::deviceProfile, "Floor1/Zeltra", {"voltage 1", "voltage 2"}},
+    {"KT-Zeltra", zeltra::constants, zeltra::deviceProfile, "Floor1/Zeltra"},
 };
 
 class EveryWindow : public ::testing::TestWithParam<Program> {
@@ -93,14 +89,7 @@ TEST_P(EveryWindow, EveryTextFitsItsControl)
 {
     if (const QByteArray folder = qgetenv("LNS_WINDOW_PICTURES"); !folder.isEmpty())
         lnstest::saveTabPictures(window(), QString::fromLocal8Bit(folder), QString::fromLatin1(GetParam().name).toLower());
-    QStringList cut = lnstest::textsCutOff(window());
-    const QStringList& accepted = GetParam().optionCaptionsCut;
-    cut.removeIf([&](const QString& line) {
-        for (const QString& caption : accepted)
-            if (line.contains(QStringLiteral("/Option1_")) && line.contains(QLatin1Char('"') + caption + QLatin1Char('"')))
-                return true;
-        return false;
-    });
+    const QStringList cut = lnstest::textsCutOff(window());
     EXPECT_TRUE(cut.isEmpty()) << cut.size() << " texts cut off:\n" << cut.join('\n').toStdString();
 }
 
