@@ -11,6 +11,8 @@
 #include "profiles/helvik/HelvikProfile.h"
 #include "profiles/justro/JustroConstants.h"
 #include "profiles/justro/JustroProfile.h"
+#include "profiles/mendra/MendraConstants.h"
+#include "profiles/mendra/MendraProfile.h"
 #include "profiles/nurvel/NurvelConstants.h"
 #include "profiles/nurvel/NurvelProfile.h"
 #include "profiles/orbax/OrbaxConstants.h"
@@ -46,6 +48,7 @@ void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
 // One line for each program on the engine.
 const Program Programs[] = {
     {"KT-Sorvik", sorvik::constants, sorvik::deviceProfile, "Floor1/Sorvik"},
+    {"KT-Mendra", mendra::constants, mendra::deviceProfile, "Floor1/Mendra"},
     {"KT-Varnel", varnel::constants, varnel::deviceProfile, "Floor1/Varnel"},
     {"KT-Pradun", pradun::constants, pradun::deviceProfile, "Floor1/Pradun"},
     {"KT-Justro", justro::constants, justro::deviceProfile, "Floor1/Justro"},
