@@ -11,8 +11,9 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
-#include <QSignalSpy>
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace lns;
@@ -183,14 +184,18 @@ TEST(FileDialog, TheFilterListsFilesWithoutRegardToCase)
     prepareFileDialog(dialog, r);
     auto* model = dialog.findChild<QFileSystemModel*>();
     ASSERT_NE(model, nullptr);
-    const QModelIndex root = model->index(folder.path());
-    if (model->rowCount(root) == 0) {
-        QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
-        ASSERT_TRUE(loaded.wait(5000));
-    }
-    QStringList listed;
-    for (int row = 0; row < model->rowCount(root); ++row)
-        listed << model->index(row, 0, root).data().toString();
-    listed.sort();
-    EXPECT_EQ(listed.join(' ').toStdString(), "Mixed.Cfg UPPER.CFG lower.cfg");
+    // The model lists the folder from a thread of its own and takes its
+    // findings in through the event loop.
+    const auto listed = [&] {
+        QStringList names;
+        const QModelIndex root = model->index(folder.path());
+        for (int row = 0; row < model->rowCount(root); ++row)
+            names << model->index(row, 0, root).data().toString();
+        names.sort();
+        return names.join(' ').toStdString();
+    };
+    QDeadlineTimer deadline(10000);
+    while (listed() != "Mixed.Cfg UPPER.CFG lower.cfg" && !deadline.hasExpired())
+        QTest::qWait(20);
+    EXPECT_EQ(listed(), "Mixed.Cfg UPPER.CFG lower.cfg");
 }
