@@ -17,6 +17,7 @@
 #include "platform/controls/EchStsBar.h"
 #include "platform/controls/TabControl.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
@@ -50,7 +51,10 @@ void fMain::buildShell()
 {
     const ShellLayout& shell = deviceProfile().shell;
     setFont(dialogFont());
-    setWindowIcon(pluginIcon());
+    // The process's other windows (progress, registration, message boxes)
+    // carry the same icon.
+    QApplication::setWindowIcon(pluginIcon());
+    setWindowIcon(QApplication::windowIcon());
     buildMenu();
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));

@@ -4,9 +4,11 @@
 
 #include "common/Colors.h"
 #include "framework/window/TextLabel.h"
+#include "support/ProfileChecks.h"
 
 #include <QApplication>
 #include <QImage>
+#include <functional>
 
 namespace {
 
@@ -90,6 +92,52 @@ TEST_F(WindowLooks, TheWindowCarriesThePluginsIcon)
     ASSERT_FALSE(icon.isNull());
     for (const int size : {16, 32})
         EXPECT_EQ(icon.pixmap(size).width(), size);
+    EXPECT_EQ(QApplication::windowIcon().cacheKey(), icon.cacheKey()) << "the process's other windows carry it too";
+}
+
+} // namespace
+
+namespace {
+
+class FitMeasure : public lnstest::WindowFixture {
+protected:
+    QWidget* widget(const char* array, int index)
+    {
+        return qobject_cast<QWidget*>(window().control(QString::fromLatin1(array), index));
+    }
+};
+
+// The fit measure sees a text cut by its own width, by a control lying over
+// it and by the edge of what holds it; a whole text passes.
+TEST_F(FitMeasure, SeesTextsCutByTheirWidthAControlAboveThemOrTheirPagesEdge)
+{
+    configure();
+    ASSERT_TRUE(lnstest::textsCutOff(window()).isEmpty()) << lnstest::textsCutOff(window()).join('\n').toStdString();
+    struct Case {
+        const char* what;
+        std::function<void(QWidget* label, QWidget* box)> spoil;
+    };
+    const Case cases[] = {
+        {"too narrow", [](QWidget* label, QWidget*) { label->resize(label->width() / 4, label->height()); }},
+        {"covered", [](QWidget* label, QWidget* box) {
+             box->move(label->x() + 20, label->y());
+             box->raise();
+         }},
+        {"past the page", [](QWidget* label, QWidget*) {
+             label->move(label->parentWidget()->width() - 20, label->y());
+         }},
+    };
+    for (const Case& c : cases) {
+        QWidget* label = widget("lblNv", 2);   // "SCPTmaxSendTime:" on the first tab
+        QWidget* box = widget("txtNvi", 0);
+        const QRect labelAt = label->geometry(), boxAt = box->geometry();
+        c.spoil(label, box);
+        const QStringList cut = lnstest::textsCutOff(window());
+        ASSERT_FALSE(cut.isEmpty()) << c.what;
+        EXPECT_TRUE(cut.join('\n').contains("lblNv(2)")) << c.what << ": " << cut.join('\n').toStdString();
+        label->setGeometry(labelAt);
+        box->setGeometry(boxAt);
+    }
 }
 
 } // namespace
