@@ -66,7 +66,10 @@ RegistrationResult RegisterPlugIn(bool interactive)
 
     // Nothing else registers the automation server here, so this step runs
     // whether the program was started from the command line or the dialog,
-    // and nothing is written when it fails.
+    // and nothing is written when it fails. When the entry cannot be written
+    // after it, the server registration goes back to what it was: directors
+    // never find half a registration.
+    const lns::ServerRegistrationState serverBefore = lns::serverRegistrationState(c.progId);
     QString why;
     if (!lns::registerServer(c.progId, QCoreApplication::applicationFilePath(), &why)) {
         const QString text = QStringLiteral("Plug-in ") + c.progId + QStringLiteral("registration as COM server failed");
@@ -75,13 +78,15 @@ RegistrationResult RegisterPlugIn(bool interactive)
         return {false, text + QStringLiteral(": ") + why};
     }
 
-    for (const auto& [name, value] : entryValues()) {
-        if (!registry.setMachineSetting(key, name, value)) {
-            const QString shown = name.isEmpty() ? QStringLiteral("(Default)") : name;
-            return report(interactive, false,
-                          QStringLiteral("Unable to write the value %1 of the registry key %2").arg(shown, key),
-                          lns::Icon::Critical, QString());
-        }
+    QList<std::pair<QString, lns::RegValue>> values;
+    for (const auto& [name, value] : entryValues())
+        values.append({name, lns::RegValue::string(value)});
+    lns::Registry entry;
+    if (!entry.setValues(lns::Hive::LocalMachine, key, values)) {
+        const QString entryError = entry.lastError();
+        lns::restoreServerRegistration(c.progId, serverBefore);
+        return report(interactive, false, QStringLiteral("Unable to write the registry key %1: %2").arg(key, entryError),
+                      lns::Icon::Critical, QString());
     }
     const QString text = (update ? QStringLiteral("Updated version of plug-in registered as ")
                                  : QStringLiteral("Plug-in registered as "))
@@ -92,20 +97,25 @@ RegistrationResult RegisterPlugIn(bool interactive)
 RegistrationResult UnregisterPlugIn(bool interactive)
 {
     const ProfileConstants& c = profileConstants();
+    const QString key = pluginRegistryKey();
+    const lns::ServerRegistrationState serverBefore = lns::serverRegistrationState(c.progId);
     QString why;
     if (!lns::unregisterServer(c.progId, &why)) {
         const QString text = QStringLiteral("Plug-in ") + c.progId + QStringLiteral(" deregistration as COM server failed")
                            + QStringLiteral("\nVerify that there are not instances running\n") + why;
         return report(interactive, false, text, lns::Icon::Critical, QString());
     }
-    const QString key = pluginRegistryKey();
     if (!lns::Registry().keyExists(lns::Hive::LocalMachine, key))
         return report(interactive, true,
                       QStringLiteral("Plug-in ") + c.pluginName + QStringLiteral(" does not exisit in the Windows registery"),
                       lns::Icon::Information, c.pluginName);
-    if (!CRegistry().DeleteMachineKey(key))
+    // An entry that stays must keep a server that starts: directors list the
+    // plug-in by its entry.
+    if (!CRegistry().DeleteMachineKey(key)) {
+        lns::restoreServerRegistration(c.progId, serverBefore);
         return report(interactive, false, QStringLiteral("Unable to remove the registry key ") + key,
                       lns::Icon::Critical, QString());
+    }
     return report(interactive, true, QStringLiteral("Plug-in ") + c.pluginName + QStringLiteral(" deregistered"),
                   lns::Icon::Information, c.pluginName);
 }

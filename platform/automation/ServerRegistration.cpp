@@ -91,14 +91,10 @@ QString progIdKey(const QString& progId)
     return QStringLiteral("SOFTWARE\\Classes\\") + progId;
 }
 
-bool registerServer(const QString& progId, const QString& programPath, QString* error)
+namespace {
+
+bool writeActivationFile(const QString& busName, const QString& exec, QString* error)
 {
-    const QString program = QFileInfo(programPath).absoluteFilePath();
-    QString exec;
-    QString why;
-    if (!execLine(program, &exec, &why))
-        return setError(error, why);
-    const QString busName = busNameForProgId(progId);
     if (!QDir().mkpath(activationFolder()))
         return setError(error, QStringLiteral("cannot create %1").arg(activationFolder()));
     QSaveFile file(activationFilePath(busName));
@@ -107,13 +103,34 @@ bool registerServer(const QString& progId, const QString& programPath, QString* 
     file.write(QStringLiteral("[D-BUS Service]\nName=%1\nExec=%2\n").arg(busName, exec).toUtf8());
     if (!file.commit())
         return setError(error, QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString()));
+    return true;
+}
+
+} // namespace
+
+// Both steps run record first and activation file last, and a failing
+// activation-file step puts the record back as it was: a failure leaves
+// the registration as it was before.
+bool registerServer(const QString& progId, const QString& programPath, QString* error)
+{
+    const QString program = QFileInfo(programPath).absoluteFilePath();
+    QString exec;
+    QString why;
+    if (!execLine(program, &exec, &why))
+        return setError(error, why);
+    const QString busName = busNameForProgId(progId);
 
     Registry registry;
     const QString key = progIdKey(progId);
-    if (!registry.createKey(Hive::LocalMachine, key)
-        || !registry.setValue(Hive::LocalMachine, key, QStringLiteral(""), RegValue::string(busName))
-        || !registry.setValue(Hive::LocalMachine, key, QStringLiteral("Program"), RegValue::string(program)))
+    const auto before = registry.keyValues(Hive::LocalMachine, key);
+    if (!registry.setValues(Hive::LocalMachine, key,
+                            {{QStringLiteral(""), RegValue::string(busName)},
+                             {QStringLiteral("Program"), RegValue::string(program)}}))
         return setError(error, QStringLiteral("cannot record %1 in the registry: %2").arg(progId, registry.lastError()));
+    if (!writeActivationFile(busName, exec, &why)) {
+        registry.restoreKey(Hive::LocalMachine, key, before);
+        return setError(error, why);
+    }
     reloadSessionBus();
     return true;
 }
@@ -121,14 +138,44 @@ bool registerServer(const QString& progId, const QString& programPath, QString* 
 bool unregisterServer(const QString& progId, QString* error)
 {
     const QString path = activationFilePath(busNameForProgId(progId));
-    if (QFile::exists(path) && !QFile::remove(path))
-        return setError(error, QStringLiteral("cannot remove %1").arg(path));
     Registry registry;
     const QString key = progIdKey(progId);
-    if (registry.keyExists(Hive::LocalMachine, key) && !registry.deleteTree(Hive::LocalMachine, key))
+    const auto before = registry.keyValues(Hive::LocalMachine, key);
+    if (before && !registry.deleteTree(Hive::LocalMachine, key))
         return setError(error, QStringLiteral("cannot remove %1 from the registry: %2").arg(progId, registry.lastError()));
+    if (QFile::exists(path) && !QFile::remove(path)) {
+        if (before)
+            registry.restoreKey(Hive::LocalMachine, key, before);
+        return setError(error, QStringLiteral("cannot remove %1").arg(path));
+    }
     reloadSessionBus();
     return true;
+}
+
+ServerRegistrationState serverRegistrationState(const QString& progId)
+{
+    ServerRegistrationState state;
+    state.record = Registry().keyValues(Hive::LocalMachine, progIdKey(progId));
+    QFile file(activationFilePath(busNameForProgId(progId)));
+    if (file.open(QIODevice::ReadOnly))
+        state.activationFile = file.readAll();
+    return state;
+}
+
+bool restoreServerRegistration(const QString& progId, const ServerRegistrationState& state)
+{
+    Registry registry;
+    bool ok = registry.restoreKey(Hive::LocalMachine, progIdKey(progId), state.record);
+    const QString path = activationFilePath(busNameForProgId(progId));
+    if (state.activationFile) {
+        QSaveFile file(path);
+        ok = QDir().mkpath(activationFolder()) && file.open(QIODevice::WriteOnly)
+          && file.write(*state.activationFile) == state.activationFile->size() && file.commit() && ok;
+    } else if (QFile::exists(path)) {
+        ok = QFile::remove(path) && ok;
+    }
+    reloadSessionBus();
+    return ok;
 }
 
 QString registeredProgram(const QString& progId)

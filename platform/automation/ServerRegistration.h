@@ -1,5 +1,9 @@
 #pragma once
+#include "platform/registry/Registry.h"
+
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace lns {
 
@@ -24,11 +28,22 @@ QString activationFilePath(const QString& busName);
 // The registry key of a ProgID's record.
 QString progIdKey(const QString& progId);
 
-// Writes the activation file and the ProgID record. False, with the reason,
-// when either cannot be written.
+// Writes the ProgID record and then the activation file. False, with the
+// reason, when either cannot be written; nothing is changed then.
 bool registerServer(const QString& progId, const QString& programPath, QString* error = nullptr);
-// Removes both; what is not there counts as removed.
+// Removes the record and then the activation file; what is not there counts
+// as removed. False, with nothing changed, when either cannot be removed.
 bool unregisterServer(const QString& progId, QString* error = nullptr);
+
+// A ProgID's registration as it stands (record values, activation file
+// bytes; nothing where there is none), for a caller that must undo a
+// registration step when a later step of its own fails.
+struct ServerRegistrationState {
+    std::optional<QList<std::pair<QString, RegValue>>> record;
+    std::optional<QByteArray> activationFile;
+};
+ServerRegistrationState serverRegistrationState(const QString& progId);
+bool restoreServerRegistration(const QString& progId, const ServerRegistrationState& state);
 
 // The program path recorded for a ProgID, empty when it is not registered.
 QString registeredProgram(const QString& progId);

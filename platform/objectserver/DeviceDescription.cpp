@@ -99,7 +99,7 @@ AppDevice addAppDevice(const System& system, const QString& path, const DeviceDe
     if (db.scalar("SELECT 1 FROM devices WHERE subsystem = ? AND name = ?", {parent, parts.last()}).isValid())
         throw objectServerError(ErrorCode::NameInUse, QStringLiteral("the device %1 exists already").arg(path));
 
-    const QString programId = description.definition.programId.toUpper();
+    const QString programId = programIdUpper(description.definition.programId);
     QVariant templateId = db.scalar("SELECT id FROM templates WHERE program_id = ? ORDER BY id LIMIT 1", {programId});
     if (!templateId.isValid()) {
         const QString base = description.templateName.trimmed().isEmpty() ? programId : description.templateName;

@@ -2,8 +2,19 @@
 
 #include <QJsonArray>
 #include <QSet>
+#include <cmath>
+#include <limits>
 
 namespace lns {
+
+QString programIdUpper(const QString& programId)
+{
+    QString upper = programId;
+    for (QChar& c : upper)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    return upper;
+}
 
 QString CpOwner::toText() const
 {
@@ -134,7 +145,10 @@ struct Reader {
     {
         const QJsonValue v = o.value(QLatin1String(key));
         const double d = v.toDouble(-1.5);
-        if (!v.isDouble() || d != static_cast<double>(static_cast<int>(d))) {
+        // Converting a double outside int's range is undefined: check the range first.
+        constexpr double low = std::numeric_limits<int>::min();
+        constexpr double high = std::numeric_limits<int>::max();
+        if (!v.isDouble() || !(d >= low && d <= high) || d != std::trunc(d)) {
             *error = QStringLiteral("%1: \"%2\" must be a whole number").arg(where, QLatin1String(key));
             return false;
         }
@@ -166,7 +180,7 @@ bool InterfaceDefinition::fromJson(const QJsonObject& json, InterfaceDefinition*
     InterfaceDefinition def;
     if (!r.text(json, "programId", &def.programId, true, QStringLiteral("device")))
         return false;
-    def.programId = def.programId.toUpper();
+    def.programId = programIdUpper(def.programId);
 
     QJsonArray list;
     if (!r.array(json, "networkVariables", &list))

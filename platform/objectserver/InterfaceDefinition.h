@@ -8,6 +8,11 @@
 
 namespace lns {
 
+// A program ID upper-cased letter by letter in ASCII only: every other
+// character stays as it is, so the ID keeps its length (full Unicode
+// upper-casing turns one "ß" into "SS").
+QString programIdUpper(const QString& programId);
+
 enum class NvDirection { Input, Output };
 
 struct NvDefinition {

@@ -123,7 +123,7 @@ DeviceTemplateCollection TemplateLibrary::DeviceTemplates() const
     });
     Access::setByProgramId(c, [=](const QString& programId) {
         core->call("DeviceTemplateCollection", QString(), "ItemByProgramId", programId);
-        const QString wanted = programId.toUpper();
+        const QString wanted = programIdUpper(programId);
         if (wanted.isEmpty())
             throw objectServerError(ErrorCode::ObjectNotFound);
         return one(net->db->rows("SELECT id, name FROM templates WHERE program_id = ? ORDER BY id LIMIT 1", {wanted}));

@@ -21,7 +21,7 @@ bool XfbFile::write(const QString& path, const InterfaceDefinition& definition, 
         return false;
     }
     QJsonObject json = definition.toJson();
-    json.insert(QStringLiteral("programId"), definition.programId.toUpper());
+    json.insert(QStringLiteral("programId"), programIdUpper(definition.programId));
     json.insert(QStringLiteral("format"), FormatName);
     json.insert(QStringLiteral("version"), Version);
     if (!sourceName.isEmpty())

@@ -113,6 +113,76 @@ struct Registry::Private {
         }
         return parent;
     }
+
+    // Inside an open write transaction: the key's id, its missing levels
+    // created; 0 with the reason when a level cannot be inserted.
+    qint64 createLevels(Hive hive, const QString& path, QString* error)
+    {
+        qint64 parent = 0;
+        for (const QString& name : levels(path)) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT id FROM keys WHERE hive = ? AND parent = ? AND lname = ?"));
+            q.addBindValue(hiveId(hive));
+            q.addBindValue(parent);
+            q.addBindValue(name.toLower());
+            if (q.exec() && q.next()) {
+                parent = q.value(0).toLongLong();
+                continue;
+            }
+            QSqlQuery ins(db);
+            ins.prepare(QStringLiteral("INSERT INTO keys (hive, parent, name, lname) VALUES (?, ?, ?, ?)"));
+            ins.addBindValue(hiveId(hive));
+            ins.addBindValue(parent);
+            ins.addBindValue(name);
+            ins.addBindValue(name.toLower());
+            if (!ins.exec()) {
+                *error = ins.lastError().text();
+                return 0;
+            }
+            parent = ins.lastInsertId().toLongLong();
+        }
+        return parent;
+    }
+
+    bool putValue(qint64 key, const QString& name, const RegValue& value, QString* error)
+    {
+        QSqlQuery q(db);
+        // Keeps the spelling the value was created with, as the registry does.
+        q.prepare(QStringLiteral("INSERT INTO vals (key, name, lname, type, data) VALUES (?, ?, ?, ?, ?) "
+                                 "ON CONFLICT (key, lname) DO UPDATE SET type = excluded.type, data = excluded.data"));
+        q.addBindValue(key);
+        q.addBindValue(name);
+        q.addBindValue(name.toLower());
+        q.addBindValue(int(value.type));
+        q.addBindValue(value.data.isNull() ? QByteArray("") : value.data);
+        if (!q.exec()) {
+            *error = q.lastError().text();
+            return false;
+        }
+        return true;
+    }
+
+    // Inside an open write transaction: the key, every key below it and all
+    // their values.
+    bool deleteSubtree(qint64 key, QString* error)
+    {
+        static const QString below = QStringLiteral(
+            "WITH RECURSIVE sub(id) AS (SELECT ? UNION ALL SELECT k.id FROM keys k JOIN sub ON k.parent = sub.id) ");
+        QSqlQuery vals(db), keys(db);
+        vals.prepare(below + QStringLiteral("DELETE FROM vals WHERE key IN (SELECT id FROM sub)"));
+        vals.addBindValue(key);
+        keys.prepare(below + QStringLiteral("DELETE FROM keys WHERE id IN (SELECT id FROM sub)"));
+        keys.addBindValue(key);
+        if (!vals.exec()) {
+            *error = vals.lastError().text();
+            return false;
+        }
+        if (!keys.exec()) {
+            *error = keys.lastError().text();
+            return false;
+        }
+        return true;
+    }
 };
 
 namespace {
@@ -232,29 +302,8 @@ bool Registry::createKey(Hive hive, const QString& path)
         m_lastError = tx.error();
         return false;
     }
-    qint64 parent = 0;
-    for (const QString& name : levels(path)) {
-        QSqlQuery q(d->db);
-        q.prepare(QStringLiteral("SELECT id FROM keys WHERE hive = ? AND parent = ? AND lname = ?"));
-        q.addBindValue(hiveId(hive));
-        q.addBindValue(parent);
-        q.addBindValue(name.toLower());
-        if (q.exec() && q.next()) {
-            parent = q.value(0).toLongLong();
-            continue;
-        }
-        QSqlQuery ins(d->db);
-        ins.prepare(QStringLiteral("INSERT INTO keys (hive, parent, name, lname) VALUES (?, ?, ?, ?)"));
-        ins.addBindValue(hiveId(hive));
-        ins.addBindValue(parent);
-        ins.addBindValue(name);
-        ins.addBindValue(name.toLower());
-        if (!ins.exec()) {
-            m_lastError = ins.lastError().text();
-            return false;
-        }
-        parent = ins.lastInsertId().toLongLong();
-    }
+    if (d->createLevels(hive, path, &m_lastError) == 0)
+        return false;
     if (!tx.commit()) {
         m_lastError = tx.error();
         return false;
@@ -327,17 +376,29 @@ bool Registry::deleteKey(Hive hive, const QString& path)
 
 bool Registry::deleteTree(Hive hive, const QString& path)
 {
-    if (levels(path).isEmpty())
+    if (!d->open || levels(path).isEmpty())
         return false;
-    if (deleteKey(hive, path))
-        return true;
-    if (!keyExists(hive, path))
+    if (writesDenied()) {
+        m_lastError = QStringLiteral("Access denied");
         return false;
-    while (const auto child = subKeyAt(hive, path, 0)) {
-        if (!deleteTree(hive, path + QLatin1Char('\\') + *child))
-            break;
     }
-    return deleteKey(hive, path);
+    WriteTransaction tx(d->db);
+    if (!tx.isOpen()) {
+        m_lastError = tx.error();
+        return false;
+    }
+    const qint64 id = d->find(hive, path);
+    if (id == 0) {
+        m_lastError = QStringLiteral("The key does not exist");
+        return false;
+    }
+    if (!d->deleteSubtree(id, &m_lastError))
+        return false;
+    if (!tx.commit()) {
+        m_lastError = tx.error();
+        return false;
+    }
+    return true;
 }
 
 namespace {
@@ -393,17 +454,84 @@ bool Registry::setValue(Hive hive, const QString& path, const QString& name, con
         m_lastError = QStringLiteral("The key does not exist");
         return false;
     }
-    QSqlQuery q(d->db);
-    // Keeps the spelling the value was created with, as the registry does.
-    q.prepare(QStringLiteral("INSERT INTO vals (key, name, lname, type, data) VALUES (?, ?, ?, ?, ?) "
-                             "ON CONFLICT (key, lname) DO UPDATE SET type = excluded.type, data = excluded.data"));
-    q.addBindValue(id);
-    q.addBindValue(valueKey(name));
-    q.addBindValue(valueKey(name).toLower());
-    q.addBindValue(int(value.type));
-    q.addBindValue(value.data.isNull() ? QByteArray("") : value.data);
-    if (!q.exec()) {
-        m_lastError = q.lastError().text();
+    return d->putValue(id, valueKey(name), value, &m_lastError);
+}
+
+bool Registry::setValues(Hive hive, const QString& path, const QList<std::pair<QString, RegValue>>& values)
+{
+    if (!d->open)
+        return false;
+    if (levels(path).isEmpty()) {
+        m_lastError = QStringLiteral("The key does not exist");
+        return false;
+    }
+    if (writesDenied()) {
+        m_lastError = QStringLiteral("Access denied");
+        return false;
+    }
+    WriteTransaction tx(d->db);
+    if (!tx.isOpen()) {
+        m_lastError = tx.error();
+        return false;
+    }
+    const qint64 id = d->createLevels(hive, path, &m_lastError);
+    if (id == 0)
+        return false;
+    for (const auto& [name, value] : values)
+        if (!d->putValue(id, valueKey(name), value, &m_lastError))
+            return false;
+    if (!tx.commit()) {
+        m_lastError = tx.error();
+        return false;
+    }
+    return true;
+}
+
+std::optional<QList<std::pair<QString, RegValue>>> Registry::keyValues(Hive hive, const QString& path) const
+{
+    if (!keyExists(hive, path))
+        return std::nullopt;
+    QList<std::pair<QString, RegValue>> values;
+    for (const QString& name : valueNames(hive, path))
+        if (const auto v = value(hive, path, name))
+            values.append({name, *v});
+    return values;
+}
+
+bool Registry::restoreKey(Hive hive, const QString& path,
+                          const std::optional<QList<std::pair<QString, RegValue>>>& values)
+{
+    if (!d->open || levels(path).isEmpty())
+        return false;
+    if (writesDenied()) {
+        m_lastError = QStringLiteral("Access denied");
+        return false;
+    }
+    WriteTransaction tx(d->db);
+    if (!tx.isOpen()) {
+        m_lastError = tx.error();
+        return false;
+    }
+    if (!values) {
+        if (const qint64 id = d->find(hive, path); id != 0 && !d->deleteSubtree(id, &m_lastError))
+            return false;
+    } else {
+        const qint64 id = d->createLevels(hive, path, &m_lastError);
+        if (id == 0)
+            return false;
+        QSqlQuery clear(d->db);
+        clear.prepare(QStringLiteral("DELETE FROM vals WHERE key = ?"));
+        clear.addBindValue(id);
+        if (!clear.exec()) {
+            m_lastError = clear.lastError().text();
+            return false;
+        }
+        for (const auto& [name, value] : *values)
+            if (!d->putValue(id, valueKey(name), value, &m_lastError))
+                return false;
+    }
+    if (!tx.commit()) {
+        m_lastError = tx.error();
         return false;
     }
     return true;

@@ -1,8 +1,10 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 namespace lns {
 
@@ -49,16 +51,27 @@ public:
     QStringList subKeys(Hive hive, const QString& path) const;
     // Deletes a key that has no sub-keys (its values go with it).
     bool deleteKey(Hive hive, const QString& path);
-    // Deletes a key with everything below it, depth first: the sub-key at
-    // index 0 is taken anew after each deletion. False when the key does not
-    // exist or a level cannot be deleted. A hive's top is never deleted.
+    // Deletes a key with everything below it in one transaction. False, with
+    // nothing deleted, when the key does not exist or cannot be deleted. A
+    // hive's top is never deleted.
     bool deleteTree(Hive hive, const QString& path);
 
     std::optional<RegValue> value(Hive hive, const QString& path, const QString& name) const;
     QStringList valueNames(Hive hive, const QString& path) const;
     // Sets a value of an existing key.
     bool setValue(Hive hive, const QString& path, const QString& name, const RegValue& value);
+    // Creates the key with its missing levels and sets the values, all in one
+    // transaction: afterwards every value is set, or nothing has changed.
+    bool setValues(Hive hive, const QString& path, const QList<std::pair<QString, RegValue>>& values);
     bool deleteValue(Hive hive, const QString& path, const QString& name);
+
+    // A key's values (nothing when the key does not exist), and that state
+    // put back in one transaction: the key deleted with what is below it, or
+    // holding exactly those values (its sub-keys stay). What a step that must
+    // leave things as they were undoes with.
+    std::optional<QList<std::pair<QString, RegValue>>> keyValues(Hive hive, const QString& path) const;
+    bool restoreKey(Hive hive, const QString& path,
+                    const std::optional<QList<std::pair<QString, RegValue>>>& values);
 
     // What went wrong in the last call that failed.
     QString lastError() const { return m_lastError; }

@@ -280,9 +280,16 @@ std::optional<QString> xifProgramId(const QString& line, QString* error)
             id += QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0'));
         return id.toUpper();
     }
+    // The text form is ASCII: a byte of 0x80 or more has no one character
+    // that every reader of the program ID takes the same way.
     QString id;
-    for (int b : bytes)
-        id += b == 0 ? QChar(QLatin1Char(' ')) : QChar(b);
+    for (int f = 0; f < 8; ++f) {
+        if (bytes[f] >= 0x80) {
+            *error = QStringLiteral("the program-ID field %1 '%2' is no ASCII character").arg(f + 1).arg(text.mid(3 * f, 2));
+            return std::nullopt;
+        }
+        id += bytes[f] == 0 ? QChar(QLatin1Char(' ')) : QChar(bytes[f]);
+    }
     return id + QString(8, QLatin1Char(' '));
 }
 

@@ -54,7 +54,8 @@ struct XifInterface {
 // (standard form), or, when the line begins with a character below "8", the
 // text form: each field taken as a character code ("00" a blank) followed by
 // eight blanks. Nothing, with the reason, when a field is not two hexadecimal
-// digits or the line holds more than the eight fields.
+// digits, the line holds more than the eight fields, or a text-form field is
+// not an ASCII character (00 to 7F).
 std::optional<QString> xifProgramId(const QString& line, QString* error);
 
 // The largest interface file read: far above any real device's (a few

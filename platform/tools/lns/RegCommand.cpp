@@ -98,7 +98,9 @@ int set(const QStringList& args)
         value = RegValue::dword(n);
     }
     lns::Registry registry;
-    if (!registry.createKey(hive, path) || !registry.setValue(hive, path, rest[1], value))
+    // A new key and its value go in together: a process ended in between
+    // never leaves the key without the value.
+    if (!registry.setValues(hive, path, {{rest[1], value}}))
         return fail(QStringLiteral("cannot write '%1': %2").arg(rest[1], registry.lastError()));
     return Ok;
 }

@@ -12,6 +12,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +34,24 @@ protected:
         }
     }
     bool serverRegistered() { return QFile::exists(lns::activationFilePath(progId)); }
+    bool recordPresent() { return !lns::registeredProgram(progId).isEmpty(); }
+    bool entryPresent() { return lns::Registry().keyExists(lns::Hive::LocalMachine, key); }
+
+    // Makes the registry database refuse one kind of change to the plug-in's
+    // entry key only, so the steps before it succeed and the undo shows.
+    void refuseEntry(const char* event)
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refuse"));
+            db.setDatabaseName(process.root.file(QStringLiteral("registry.db")));
+            ASSERT_TRUE(db.open());
+            const QString row = QLatin1String(event) == QLatin1String("INSERT") ? QStringLiteral("NEW") : QStringLiteral("OLD");
+            ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("CREATE TRIGGER refuse_entry BEFORE %1 ON keys WHEN %2.lname = "
+                                                          "'kt-test plugin' BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                               .arg(QLatin1String(event), row)));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("refuse"));
+    }
 
     lnstest::PluginProcess process;
 };
@@ -168,6 +188,61 @@ TEST_F(PluginRegistrationTest, TheSwitchFormsReturnTheirStatusAndSetTheSilentFla
     registerVersion(QStringLiteral("9.0"));
     EXPECT_EQ(fw::Main({QStringLiteral("/regplugin")}), 1);
     EXPECT_TRUE(process.boxes.shown.isEmpty());
+}
+
+TEST_F(PluginRegistrationTest, ARegistrationThatFailsLeavesNoActivationFileNoRecordAndNoEntry)
+{
+    lns::Registry::setWritesDenied(true);
+    EXPECT_EQ(fw::Main({QStringLiteral("/regplugin")}), 1);
+    lns::Registry::setWritesDenied(false);
+    EXPECT_FALSE(serverRegistered());
+    EXPECT_FALSE(recordPresent());
+    EXPECT_FALSE(entryPresent());
+
+    // The server step succeeds and the entry fails: the server step is undone.
+    refuseEntry("INSERT");
+    const fw::RegistrationResult result = fw::RegisterPlugIn(false);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.message.contains(QStringLiteral("refused"))) << result.message.toStdString();
+    EXPECT_FALSE(serverRegistered());
+    EXPECT_FALSE(recordPresent());
+    EXPECT_FALSE(entryPresent());
+}
+
+TEST_F(PluginRegistrationTest, AnUpdateThatFailsKeepsThePreviousServerRegistration)
+{
+    ASSERT_TRUE(lns::registerServer(progId, QStringLiteral("/opt/old/KT-Test")));
+    registerVersion(QStringLiteral("1.0"));
+    QFile file(lns::activationFilePath(progId));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray activation = file.readAll();
+    file.close();
+    lns::Registry::setWritesDenied(true);
+    EXPECT_FALSE(fw::RegisterPlugIn(false).ok);
+    lns::Registry::setWritesDenied(false);
+    EXPECT_EQ(lns::registeredProgram(progId), QStringLiteral("/opt/old/KT-Test"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), activation);
+    EXPECT_EQ(value(QStringLiteral("Version")), QStringLiteral("1.0"));
+}
+
+TEST_F(PluginRegistrationTest, ADeregistrationThatFailsLeavesThePlugInStartable)
+{
+    ASSERT_TRUE(fw::RegisterPlugIn(false).ok);
+    lns::Registry::setWritesDenied(true);
+    EXPECT_EQ(fw::Main({QStringLiteral("/deregplugin"), QStringLiteral("/deregmode:-1")}), 1);
+    lns::Registry::setWritesDenied(false);
+    EXPECT_TRUE(serverRegistered());
+    EXPECT_TRUE(recordPresent());
+    EXPECT_TRUE(entryPresent());
+
+    // The server step succeeds and the entry cannot go: the server comes back.
+    refuseEntry("DELETE");
+    const fw::RegistrationResult result = fw::UnregisterPlugIn(false);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(entryPresent());
+    EXPECT_TRUE(serverRegistered());
+    EXPECT_EQ(lns::registeredProgram(progId), QCoreApplication::applicationFilePath());
 }
 
 } // namespace

@@ -81,4 +81,27 @@ TEST_F(ServerRegistrationTest, ARegistryThatRefusesWritesFailsTheRegistration)
     EXPECT_FALSE(error.isEmpty());
 }
 
+TEST_F(ServerRegistrationTest, AFailingStepLeavesTheRegistrationAsItWas)
+{
+    const QString id = QStringLiteral("KT_Sorvik.LNSPlugInAPI");
+    // The activation folder cannot be made: the record written before it goes again.
+    QFile blocker(data.filePath(QStringLiteral("dbus-1")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QString error;
+    EXPECT_FALSE(lns::registerServer(id, QStringLiteral("/opt/kt/KT-Sorvik"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(lns::registeredProgram(id).isEmpty());
+    EXPECT_FALSE(lns::Registry().keyExists(lns::Hive::LocalMachine, lns::progIdKey(id)));
+    ASSERT_TRUE(QFile::remove(blocker.fileName()));
+
+    // The record cannot be removed: the activation file stays with it.
+    ASSERT_TRUE(lns::registerServer(id, QStringLiteral("/opt/kt/KT-Sorvik")));
+    lns::Registry::setWritesDenied(true);
+    EXPECT_FALSE(lns::unregisterServer(id, &error));
+    lns::Registry::setWritesDenied(false);
+    EXPECT_TRUE(QFile::exists(lns::activationFilePath(lns::busNameForProgId(id))));
+    EXPECT_EQ(lns::registeredProgram(id), QStringLiteral("/opt/kt/KT-Sorvik"));
+}
+
 } // namespace

@@ -3,6 +3,8 @@
 #include "support/TempRoot.h"
 
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,4 +86,24 @@ TEST(LnsReg, MissingValueAndDeniedWriteFail)
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.contains("cannot write"));
     EXPECT_FALSE(lns::Registry().keyExists(lns::Hive::LocalMachine, "SOFTWARE\\X"));
+}
+
+TEST(LnsReg, SetOnANewKeyWritesTheKeyAndTheValueInOneStep)
+{
+    // A value write that fails after the key went in must not leave the key:
+    // a process killed between two steps would leave it just so.
+    lnstest::TempRoot root;
+    ASSERT_TRUE(lns::Registry().isOpen());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refuse"));
+        db.setDatabaseName(root.file("registry.db"));
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral(
+            "CREATE TRIGGER refuse_values BEFORE INSERT ON vals BEGIN SELECT RAISE(ABORT, 'values refused'); END")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("refuse"));
+    const CliRun r = runLns({"reg", "set", "HKLM\\SOFTWARE\\New\\Key", "v", "1"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains("values refused")) << r.err.toStdString();
+    EXPECT_FALSE(lns::Registry().keyExists(lns::Hive::LocalMachine, "SOFTWARE\\New"));
 }

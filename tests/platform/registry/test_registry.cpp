@@ -2,6 +2,8 @@
 #include "support/TempRoot.h"
 
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 using namespace lns;
@@ -14,6 +16,21 @@ protected:
 };
 
 const QString Key = QStringLiteral("SOFTWARE\\LonWorks");
+
+// Makes every new value fail inside the database, as a full disk or a lock
+// would, after the key's own rows went in.
+void refuseNewValues(const QString& databaseFile)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refuse"));
+        db.setDatabaseName(databaseFile);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER refuse_values BEFORE INSERT ON vals "
+                                          "BEGIN SELECT RAISE(ABORT, 'values refused'); END")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("refuse"));
+}
 
 } // namespace
 
@@ -162,4 +179,56 @@ TEST_F(RegistryTest, TheDefaultValueIsReachedByANullOrAnEmptyName)
     ASSERT_TRUE(r.setValue(Hive::LocalMachine, Key, QStringLiteral(""), RegValue::string("other")));
     EXPECT_EQ(r.value(Hive::LocalMachine, Key, QString())->text(), "other");
     EXPECT_TRUE(r.deleteValue(Hive::LocalMachine, Key, QString()));
+}
+
+TEST_F(RegistryTest, SetValuesCreatesTheKeyAndItsValuesTogetherOrNothing)
+{
+    Registry r;
+    ASSERT_TRUE(r.setValues(Hive::LocalMachine, "SOFTWARE\\A\\B",
+                            {{"", RegValue::string("default")}, {"n", RegValue::dword(7)}}));
+    EXPECT_EQ(r.value(Hive::LocalMachine, "SOFTWARE\\A\\B", "")->text(), "default");
+    EXPECT_EQ(r.value(Hive::LocalMachine, "SOFTWARE\\A\\B", "N")->number(), 7u);
+
+    refuseNewValues(root.file("registry.db"));
+    EXPECT_FALSE(r.setValues(Hive::LocalMachine, "SOFTWARE\\New\\Key", {{"v", RegValue::string("x")}}));
+    EXPECT_FALSE(r.lastError().isEmpty());
+    EXPECT_FALSE(r.keyExists(Hive::LocalMachine, "SOFTWARE\\New"));
+    EXPECT_FALSE(r.setValues(Hive::LocalMachine, "", {{"v", RegValue::string("x")}}));
+}
+
+TEST_F(RegistryTest, RestoreKeyPutsBackWhatKeyValuesTook)
+{
+    Registry r;
+    ASSERT_TRUE(r.setValues(Hive::LocalMachine, Key, {{"a", RegValue::string("1")}, {"b", RegValue::string("2")}}));
+    ASSERT_TRUE(r.createKey(Hive::LocalMachine, Key + "\\Sub"));
+    const auto before = r.keyValues(Hive::LocalMachine, Key);
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->size(), 2);
+    EXPECT_FALSE(r.keyValues(Hive::LocalMachine, "SOFTWARE\\Missing"));
+
+    ASSERT_TRUE(r.setValues(Hive::LocalMachine, Key, {{"a", RegValue::string("changed")}, {"c", RegValue::string("3")}}));
+    ASSERT_TRUE(r.restoreKey(Hive::LocalMachine, Key, before));
+    EXPECT_EQ(r.valueNames(Hive::LocalMachine, Key), (QStringList{"a", "b"}));
+    EXPECT_EQ(r.value(Hive::LocalMachine, Key, "a")->text(), "1");
+    EXPECT_TRUE(r.keyExists(Hive::LocalMachine, Key + "\\Sub"));
+
+    ASSERT_TRUE(r.restoreKey(Hive::LocalMachine, Key, std::nullopt));
+    EXPECT_FALSE(r.keyExists(Hive::LocalMachine, Key));
+    EXPECT_FALSE(r.keyExists(Hive::LocalMachine, Key + "\\Sub"));
+    EXPECT_TRUE(r.keyExists(Hive::LocalMachine, "SOFTWARE"));
+}
+
+TEST_F(RegistryTest, DeleteTreeIsOneStepThatADeniedWriteLeavesWhole)
+{
+    Registry r;
+    ASSERT_TRUE(r.setValues(Hive::LocalMachine, "T\\P\\a", {{"v", RegValue::string("1")}}));
+    ASSERT_TRUE(r.createKey(Hive::LocalMachine, "T\\P\\b"));
+    Registry::setWritesDenied(true);
+    EXPECT_FALSE(r.deleteTree(Hive::LocalMachine, "T\\P"));
+    Registry::setWritesDenied(false);
+    EXPECT_EQ(r.subKeys(Hive::LocalMachine, "T\\P"), (QStringList{"a", "b"}));
+    EXPECT_EQ(r.value(Hive::LocalMachine, "T\\P\\a", "v")->text(), "1");
+    EXPECT_TRUE(r.deleteTree(Hive::LocalMachine, "T\\P"));
+    EXPECT_TRUE(r.valueNames(Hive::LocalMachine, "T\\P\\a").isEmpty());
+    EXPECT_EQ(r.subKeys(Hive::LocalMachine, "T"), QStringList());
 }

@@ -239,3 +239,19 @@ TEST(Xif32Bin, SetupInstallsTheConverterInTheRootsBin)
 }
 
 } // namespace
+
+TEST(Xif32Bin, TextFormProgramIdBeyondAsciiIsRefusedAndWritesNothing)
+{
+    // "ß" upper-cases to two letters: an .XFB written with it could never be imported.
+    QTemporaryDir dir;
+    const QString xif = dir.filePath(QStringLiteral("text.xif"));
+    QFile f(xif);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("File: text.xif\nheader\nheader\n41:DF:42:43:44:45:46:47\nNV 0 nviRequest input\n");
+    f.close();
+    const QString xfb = dir.filePath(QStringLiteral("text.XFB"));
+    const ConverterRun run = convert(xif, xfb);
+    EXPECT_EQ(run.status, 1) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("line 4"))) << run.errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(xfb));
+}

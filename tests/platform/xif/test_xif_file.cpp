@@ -26,6 +26,9 @@ TEST(XifProgramId, FieldsAtTheirPositionsGiveTheProgramId)
         {"9C-4B-72-05-14-0A-04-07", "9C4B7205140A0407"},   // any separator
         {"9C:4B:72:05:14:0A:04:00  \t", "9C4B7205140A0400"},
         {"33:34:00:41:42:43:44:45", "34 ABCDE        "},  // text form: codes, 00 a blank, eight blanks
+        {"33:34:7F:41:42:43:44:45", "34\x7f" "ABCDE        "},
+        {"41:DF:42:43:44:45:46:47", nullptr},              // text form: "ß" is no ASCII character
+        {"41:42:43:44:45:46:47:80", nullptr},
         {"9C:4B:72:05:14:0A:04:0", nullptr},
         {"9C:4B:72:05:14:0A:04:0G", nullptr},
         {"9C:4B:72:05:14:0A:04:00:11", nullptr},
