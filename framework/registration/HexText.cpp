@@ -1,6 +1,6 @@
 #include "framework/registration/HexText.h"
 
-#include "platform/root/LnsError.h"
+#include "framework/api/ApiErrors.h"
 
 namespace fw {
 
@@ -17,10 +17,10 @@ std::int32_t HexToLong(const QString& text)
     for (const QChar c : t) {
         const int d = digits.indexOf(c);
         if (d < 0)
-            throw lns::LnsError(5, QStringLiteral("Invalid procedure call or argument"));
+            raiseApiError(5, QStringLiteral("Invalid procedure call or argument"));
         value = value * 16 + d;
         if (value > INT32_MAX)
-            throw lns::LnsError(6, QStringLiteral("Overflow"));
+            raiseApiError(ApiError::Overflow, QStringLiteral("Overflow"));
     }
     return std::int32_t(value);
 }

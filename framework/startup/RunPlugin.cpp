@@ -6,6 +6,7 @@
 #include "framework/registration/InstallCommandRegistration.h"
 #include "framework/startup/CommandLine.h"
 #include "framework/startup/DeregisterPlugIn.h"
+#include "framework/window/fMain.h"
 #include "framework/window/fRegisterPlugIn.h"
 #include "platform/automation/AutomationServer.h"
 #include "platform/automation/AutomationError.h"
@@ -40,6 +41,19 @@ int serverRegistration(bool add)
     return ok ? 0 : failWith(why);
 }
 
+} // namespace
+
+void endAfterBusLost()
+{
+    fMain* window = fMain::loaded();
+    if (!window)
+        endProcess();
+    else if (!window->isVisible())
+        window->EndPlugIn();
+}
+
+namespace {
+
 // Started by the bus: serve directors until the plug-in ends.
 int serveDirectors(QApplication& app)
 {
@@ -47,7 +61,17 @@ int serveDirectors(QApplication& app)
     QString why;
     if (!server.start(QDBusConnection::sessionBus(), &why))
         return failWith(why);
-    setProcessEnd([] { QCoreApplication::exit(0); });
+    // The bus name goes the moment the plug-in decides to end: a director
+    // arriving after that has the bus start a new plug-in instead of
+    // reaching one that no longer answers.
+    setProcessEnd([&server] {
+        server.giveUpName();
+        QCoreApplication::exit(0);
+    });
+    // Without its bus no director can reach the plug-in again, and the server
+    // has released every object: a hidden window ends now, a shown one ends
+    // when the user closes it.
+    QObject::connect(&server, &lns::AutomationServer::busLost, &endAfterBusLost);
     const int status = app.exec();
     // Every reply given, the last release's among them, is out before the process ends.
     server.finish();

@@ -17,4 +17,9 @@ int runPlugin(int argc, char** argv, const ProfileConstants& constants);
 // registration dialog and returns -1 (the caller then runs the event loop).
 int Main(const QStringList& arguments);
 
+// What a plug-in started by the bus does when its bus is gone, every object
+// released: it ends at once when its window is hidden or was never loaded;
+// a shown window stays until the user closes it, which then ends the plug-in.
+void endAfterBusLost();
+
 } // namespace fw

@@ -7,6 +7,8 @@
 #include <QDBusObjectPath>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
+#include <QCoreApplication>
+#include <QTimer>
 #include <limits>
 
 namespace lns {
@@ -106,7 +108,7 @@ AutomationServer::AutomationServer(QString busName, AutomationFactory factory, Q
 
 AutomationServer::~AutomationServer()
 {
-    if (m_started && !m_finished)
+    if (m_started)
         finish();
     // Objects still alive when the process ends (the user ended it from the
     // window while directors held objects) go without further calls.
@@ -141,21 +143,65 @@ bool AutomationServer::start(const QDBusConnection& connection, QString* error)
     m_watcher->setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
     connect(m_watcher, &QDBusServiceWatcher::serviceUnregistered, this,
             [this](const QString& owner) { enqueue([this, owner] { releaseObjectsOf(owner); }); });
+    // Qt tells of a lost bus connection only through isConnected(); it is
+    // looked at twice a second.
+    m_connectionCheck = new QTimer(this);
+    m_connectionCheck->setInterval(500);
+    connect(m_connectionCheck, &QTimer::timeout, this, &AutomationServer::checkConnection);
+    m_connectionCheck->start();
     m_started = true;
     return true;
 }
 
+void AutomationServer::checkConnection()
+{
+    if (m_connection.isConnected())
+        return;
+    m_connectionCheck->stop();
+    // No director can reach this server again.
+    enqueue([this] {
+        QStringList owners;
+        for (const auto& [number, entry] : m_objects)
+            if (!owners.contains(entry.owner))
+                owners << entry.owner;
+        for (const QString& owner : owners)
+            releaseObjectsOf(owner);
+        Q_EMIT busLost();
+    });
+}
+
+void AutomationServer::giveUpName()
+{
+    if (!m_started || m_nameGivenUp)
+        return;
+    m_nameGivenUp = true;
+    if (m_connection.isConnected()) {
+        // The daemon answers only after it has handed this process every
+        // message sent to the name before: those are taken in now and wait in
+        // the queue, to be answered as refused.
+        m_connection.interface()->unregisterService(m_busName);
+        QCoreApplication::sendPostedEvents(this);
+    }
+    m_finished = true;
+}
+
 void AutomationServer::finish()
 {
-    if (m_finished)
+    if (!m_started) {
+        m_finished = true;
         return;
-    m_finished = true;
-    if (!m_started)
-        return;
+    }
+    giveUpName();
+    if (!m_busy)
+        runQueue();
+    if (m_connectionCheck)
+        m_connectionCheck->stop();
+    m_connection.unregisterObject(QStringLiteral("/"));
     // A call to the bus daemon comes back only after the daemon has read every
     // message sent before it, so every reply given so far is on its way.
-    m_connection.interface()->unregisterService(m_busName);
-    m_connection.unregisterObject(QStringLiteral("/"));
+    if (m_connection.isConnected())
+        m_connection.interface()->isServiceRegistered(m_busName);
+    m_started = false;
 }
 
 int AutomationServer::objectNumber(const QString& path) const

@@ -10,6 +10,7 @@
 #include <map>
 
 class QDBusServiceWatcher;
+class QTimer;
 
 namespace lns {
 
@@ -36,9 +37,23 @@ public:
     // Serves the objects on the connection and takes the bus name; false with
     // the reason when either fails.
     bool start(const QDBusConnection& connection, QString* error = nullptr);
-    // Refuses calls from now on, sends out every reply given so far and gives
-    // up the bus name. Call it before the process ends.
+    // Gives up the bus name, then refuses calls: a director arriving from now
+    // on has the bus start a new server, and a call that reached this one
+    // before the name went is answered "the plug-in is ending". Call it as
+    // soon as the process decides to end.
+    void giveUpName();
+    // Gives up the name where that has not been done, answers every call
+    // still waiting, stops serving and sends out every reply given. Call it
+    // before the process ends.
     void finish();
+
+Q_SIGNALS:
+    // The connection to the bus was lost (the session ended, the bus daemon
+    // was killed). Every object has been released by then, as when each
+    // director leaves the bus.
+    void busLost();
+
+public:
 
     int objectCount() const { return int(m_objects.size()); }
     // Calls that arrived while another one runs and wait for it.
@@ -70,13 +85,17 @@ private:
     QString m_busName;
     AutomationFactory m_factory;
     QDBusConnection m_connection;
+    void checkConnection();
+
     QDBusServiceWatcher* m_watcher = nullptr;
+    QTimer* m_connectionCheck = nullptr;
     std::map<int, Entry> m_objects;
     int m_nextNumber = 1;
     QList<std::function<void()>> m_queue;
     bool m_busy = false;
     bool m_scheduled = false;
     bool m_started = false;
+    bool m_nameGivenUp = false;
     bool m_finished = false;
 };
 

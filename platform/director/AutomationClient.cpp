@@ -44,8 +44,13 @@ bool AutomationClient::lastErrorIsAutomationError() const
 
 bool AutomationClient::create()
 {
-    const QDBusMessage reply = send(QStringLiteral("/"), QString::fromLatin1(AutomationServer::factoryInterface),
-                                    QStringLiteral("CreateObject"), {});
+    QDBusMessage reply = send(QStringLiteral("/"), QString::fromLatin1(AutomationServer::factoryInterface),
+                              QStringLiteral("CreateObject"), {});
+    // A plug-in that was ending when the call reached it has given up its
+    // name before refusing: asked again, the bus starts a new one.
+    if (reply.type() == QDBusMessage::ErrorMessage && reply.errorName() == QDBusError::errorString(QDBusError::NoServer))
+        reply = send(QStringLiteral("/"), QString::fromLatin1(AutomationServer::factoryInterface),
+                     QStringLiteral("CreateObject"), {});
     if (!ok(reply))
         return false;
     m_path = reply.arguments().value(0).value<QDBusObjectPath>().path();

@@ -13,7 +13,9 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
+#include <QDBusPendingCall>
 #include <QThread>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -235,4 +237,128 @@ TEST_F(DirectorEndToEnd, DeregPlugInReportsANetworkItCannotSweepOnStderrAndStill
 TEST_F(DirectorEndToEnd, RegisteredCommandsThenConfigureShowsTheWindow)
 {
     session.expectRegisteredConfiguredAndShown();
+}
+
+// A plug-in started by the bus and its bus: the session ends under it, or a
+// director arrives just as it ends.
+class PlugInAndItsBus : public DirectorEndToEnd {
+protected:
+    QDBusMessage call(const QString& path, const QString& interface, const QString& member, const QVariantList& args = {})
+    {
+        auto m = QDBusMessage::createMethodCall(busName, path, interface, member);
+        m.setArguments(args);
+        return connection.call(m);
+    }
+    QDBusObjectPath createObject()
+    {
+        const QDBusMessage created = call("/", "LNS.PlugInFactory", "CreateObject");
+        EXPECT_EQ(created.type(), QDBusMessage::ReplyMessage) << created.errorMessage().toStdString();
+        return created.arguments().value(0).value<QDBusObjectPath>();
+    }
+    qint64 pluginPid()
+    {
+        const auto pid = connection.interface()->servicePid(busName);
+        return pid.isValid() ? qint64(pid.value()) : 0;
+    }
+    // A process that has ended, or ended and waits for its parent, is gone.
+    static bool processGone(qint64 pid)
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray text = stat.readAll();
+        const int close = text.lastIndexOf(')');
+        return close < 0 || text.mid(close + 2, 1) == "Z";
+    }
+    // The test never leaves the plug-in running, whatever it found.
+    void endForGood(qint64 pid)
+    {
+        if (pid > 0 && !processGone(pid))
+            ::kill(pid_t(pid), SIGKILL);
+    }
+};
+
+TEST_F(PlugInAndItsBus, WithItsWindowHiddenItEndsWhenItsBusGoes)
+{
+    createObject();
+    const qint64 pid = pluginPid();
+    ASSERT_GT(pid, 0);
+    bus.stop();
+    EXPECT_TRUE(waitUntil([&] { return processGone(pid); }));
+    endForGood(pid);
+}
+
+TEST_F(PlugInAndItsBus, WithItsWindowShownItOutlivesItsBus)
+{
+    const QDBusObjectPath path = createObject();
+    ASSERT_EQ(call(path.path(), "org.freedesktop.DBus.Properties", "Set",
+                   {"LNS.LNSPlugInAPI", "Visible", QVariant::fromValue(QDBusVariant(true))})
+                  .type(),
+              QDBusMessage::ReplyMessage);
+    const qint64 pid = pluginPid();
+    ASSERT_GT(pid, 0);
+    bus.stop();
+    // The user still works in the window; it ends when they close it.
+    QThread::msleep(1500);
+    EXPECT_FALSE(processGone(pid));
+    endForGood(pid);
+}
+
+TEST_F(PlugInAndItsBus, ADirectorArrivingAsTheLastReleaseEndsThePlugInGetsAPlugIn)
+{
+    for (int round = 0; round < 5; ++round) {
+        const QDBusObjectPath path = createObject();
+        const qint64 first = pluginPid();
+        // Sent one after the other without waiting: the second reaches the
+        // plug-in while it ends.
+        auto release = QDBusMessage::createMethodCall(busName, "/", "LNS.PlugInFactory", "ReleaseObject");
+        release.setArguments({QVariant::fromValue(path)});
+        QDBusPendingCall released = connection.asyncCall(release, -1);
+        QDBusPendingCall created =
+            connection.asyncCall(QDBusMessage::createMethodCall(busName, "/", "LNS.PlugInFactory", "CreateObject"), -1);
+        released.waitForFinished();
+        created.waitForFinished();
+        EXPECT_FALSE(released.isError()) << released.error().message().toStdString();
+        QDBusMessage reply = created.reply();
+        // An ending plug-in gives up its name before it refuses; asked again,
+        // the bus starts a new one. Never a missing object.
+        EXPECT_NE(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"))
+            << round << ": " << reply.errorMessage().toStdString();
+        if (reply.type() == QDBusMessage::ErrorMessage) {
+            EXPECT_EQ(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.NoServer")) << round;
+            reply = call("/", "LNS.PlugInFactory", "CreateObject");
+        }
+        ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << round << ": " << reply.errorMessage().toStdString();
+        const QDBusObjectPath second = reply.arguments().value(0).value<QDBusObjectPath>();
+        const qint64 now = pluginPid();
+        EXPECT_EQ(call("/", "LNS.PlugInFactory", "ReleaseObject", {QVariant::fromValue(second)}).type(),
+                  QDBusMessage::ReplyMessage);
+        EXPECT_TRUE(waitUntil([&] { return !pluginRunning(); }));
+        EXPECT_TRUE(waitUntil([&] { return processGone(first) && processGone(now); }));
+    }
+}
+
+TEST_F(DirectorEndToEnd, ADevelopmentProgramIdWithoutAHexadecimalModelIsThePlugInsOwnError)
+{
+    auto call = [&](const QString& path, const QString& interface, const QString& member, const QVariantList& args) {
+        auto m = QDBusMessage::createMethodCall(busName, path, interface, member);
+        m.setArguments(args);
+        return connection.call(m);
+    };
+    const QDBusMessage created = call("/", "LNS.PlugInFactory", "CreateObject", {});
+    ASSERT_EQ(created.type(), QDBusMessage::ReplyMessage);
+    const QString path = created.arguments().value(0).value<QDBusObjectPath>().path();
+    for (const auto& [property, value] : {std::pair<QString, QString>{"networkName", "Demo"},
+                                          {"DevelopmentProgramId", "9C4B7205140A04ZZ"}})
+        ASSERT_EQ(call(path, "org.freedesktop.DBus.Properties", "Set",
+                       {"LNS.LNSPlugInAPI", property, QVariant::fromValue(QDBusVariant(value))})
+                      .type(),
+                  QDBusMessage::ReplyMessage)
+            << property.toStdString();
+    const QDBusMessage reply = call(path, "LNS.LNSPlugInAPI", "SendCommand", {50, QVariant::fromValue(short(0)), QString()});
+    EXPECT_EQ(reply.errorName(), QStringLiteral("LNS.AutomationError"));
+    EXPECT_EQ(reply.errorMessage(), QStringLiteral("5 KT-Sorvik PlugIn: Invalid procedure call or argument"));
+    EXPECT_EQ(call("/", "LNS.PlugInFactory", "ReleaseObject", {QVariant::fromValue(QDBusObjectPath(path))}).type(),
+              QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(waitUntil([&] { return !pluginRunning(); }));
 }

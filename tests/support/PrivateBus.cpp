@@ -64,6 +64,12 @@ PrivateBus::~PrivateBus()
         qunsetenv("XDG_DATA_HOME");
 }
 
+void PrivateBus::stop()
+{
+    m_daemon.kill();
+    m_daemon.waitForFinished(10000);
+}
+
 QDBusConnection PrivateBus::connect(const QString& name)
 {
     m_connections << name;

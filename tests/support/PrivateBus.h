@@ -24,6 +24,9 @@ public:
     QString dataHome() const { return m_dir.filePath(QStringLiteral("data")); }
     QString serviceFolder() const { return dataHome() + QStringLiteral("/dbus-1/services"); }
 
+    // Ends the bus daemon, as a session that ends or a killed daemon would.
+    void stop();
+
     // A new connection of this process to the bus, under a name of its own.
     QDBusConnection connect(const QString& name);
 

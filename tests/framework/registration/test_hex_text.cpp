@@ -1,6 +1,8 @@
+#include "framework/ActiveProfile.h"
 #include "framework/registration/HexText.h"
 #include "framework/registration/ProgramIds.h"
 #include "platform/root/LnsError.h"
+#include "support/TestProfile.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +21,10 @@ TEST(HexText, HexToLongReadsPrefixesCaseAndLeadingZeros)
         EXPECT_EQ(HexToLong(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
-TEST(HexText, HexToLongRefusesWhatIsNoNumber)
+TEST(HexText, HexToLongRefusesWhatIsNoNumberAsThePlugInsOwnError)
 {
+    const fw::ProfileConstants constants = lnstest::testProfileConstants();
+    setProfileConstants(&constants);
     const struct {
         const char* text;
         long error;
@@ -31,8 +35,10 @@ TEST(HexText, HexToLongRefusesWhatIsNoNumber)
             ADD_FAILURE() << c.text << " was read";
         } catch (const lns::LnsError& e) {
             EXPECT_EQ(e.number(), c.error) << c.text;
+            EXPECT_EQ(e.source(), QStringLiteral("KT-Test PlugIn")) << c.text;
         }
     }
+    setProfileConstants(nullptr);
 }
 
 TEST(HexText, LongToHexPadsAndCuts)

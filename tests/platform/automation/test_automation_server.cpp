@@ -9,6 +9,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QDeadlineTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,6 +23,7 @@ struct Record {
     int alive = 0;
     QStringList log;
     AutomationServer* server = nullptr;
+    bool giveUpNameOnLastRelease = false;
 };
 
 class Probe final : public lns::AutomationObject {
@@ -64,7 +66,12 @@ public:
              }},
         };
     }
-    ~Probe() override { --m_record->alive; }
+    ~Probe() override
+    {
+        // As a plug-in does whose last director went: it decides to end.
+        if (--m_record->alive == 0 && m_record->giveUpNameOnLastRelease)
+            m_record->server->giveUpName();
+    }
     const lns::AutomationInterface& members() const override { return m_members; }
 
 private:
@@ -253,6 +260,49 @@ TEST_F(AutomationServerTest, IntrospectionListsTheMembers)
     EXPECT_TRUE(xml.contains(QStringLiteral("<property name=\"Visible\" type=\"b\" access=\"readwrite\"/>")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<arg name=\"objectClassId\" type=\"n\" direction=\"in\"/>")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<property name=\"Fixed\" type=\"s\" access=\"read\"/>")));
+}
+
+TEST_F(AutomationServerTest, ALostBusReleasesEveryObjectAndSaysSo)
+{
+    create(director);
+    QDBusConnection other = bus.connect(QStringLiteral("other"));
+    create(other);
+    ASSERT_EQ(record.alive, 2);
+    bool lost = false;
+    QObject::connect(server.get(), &AutomationServer::busLost, [&] { lost = true; });
+    bus.stop();
+    QDeadlineTimer deadline(10000);
+    while (!lost && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    EXPECT_TRUE(lost);
+    EXPECT_EQ(record.alive, 0);
+    EXPECT_EQ(server->objectCount(), 0);
+    server->finish();
+}
+
+TEST_F(AutomationServerTest, ACallBehindTheLastReleaseFindsTheNameGivenUpNeverAMissingObject)
+{
+    record.giveUpNameOnLastRelease = true;
+    const QString path = create(director);
+    // Sent one after the other without waiting: the second reaches the
+    // server while it ends.
+    auto releaseCall = QDBusMessage::createMethodCall(busName, QStringLiteral("/"), QStringLiteral("LNS.PlugInFactory"),
+                                                      QStringLiteral("ReleaseObject"));
+    releaseCall.setArguments({QVariant::fromValue(QDBusObjectPath(path))});
+    const QDBusPendingCall released = director.asyncCall(releaseCall, -1);
+    const QDBusPendingCall created = director.asyncCall(
+        QDBusMessage::createMethodCall(busName, QStringLiteral("/"), QStringLiteral("LNS.PlugInFactory"),
+                                       QStringLiteral("CreateObject")),
+        -1);
+    EXPECT_EQ(lnstest::waitFor(released).type(), QDBusMessage::ReplyMessage);
+    const QDBusMessage reply = lnstest::waitFor(created);
+    ASSERT_EQ(reply.type(), QDBusMessage::ErrorMessage);
+    // Refused as ending, or, once the name is gone, not delivered at all.
+    EXPECT_TRUE(reply.errorName() == QStringLiteral("org.freedesktop.DBus.Error.NoServer")
+                || reply.errorName() == QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"))
+        << reply.errorName().toStdString() << ": " << reply.errorMessage().toStdString();
+    EXPECT_FALSE(director.interface()->isServiceRegistered(busName).value());
+    EXPECT_EQ(record.alive, 0);
 }
 
 TEST_F(AutomationServerTest, AFinishedServerRefusesCallsAndGivesUpItsName)
