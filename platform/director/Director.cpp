@@ -156,6 +156,13 @@ int runDirector(const DirectorRequest& request, QTextStream& err)
         err.flush();
         // The close box only hides the window while a director holds it.
         for (;;) {
+            if (request.closeRequested && *request.closeRequested) {
+                err << "lns: closing the window\n";
+                err.flush();
+                if (!client.setProperty(QStringLiteral("Visible"), false))
+                    return failed(client, err, QStringLiteral("Visible"));
+                break;
+            }
             const auto visible = client.property(QStringLiteral("Visible"));
             if (!visible)
                 return failed(client, err, QStringLiteral("Visible"));

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <atomic>
 #include <optional>
 
 namespace lns {
@@ -19,6 +20,9 @@ struct DirectorRequest {
     std::optional<int> commandId;        // no command: the object is only created and released
     int objectType = 0;
     QString objectPath;
+    // Set from outside (a signal handler) while the window is shown: the
+    // director closes the window (Visible false) and releases the object.
+    const std::atomic<bool>* closeRequested = nullptr;
 };
 
 // Exit statuses of a director run.

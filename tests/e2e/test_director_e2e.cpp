@@ -149,6 +149,27 @@ TEST_F(DirectorEndToEnd, AKilledDirectorHasItsObjectReleased)
     EXPECT_TRUE(waitUntil([&] { return !pluginRunning(); }));
 }
 
+TEST_F(DirectorEndToEnd, ADirectorToldToEndClosesTheWindowAndThePlugInEnds)
+{
+    QProcess shown;
+    shown.start(lnstest::builtProgram(QStringLiteral("lns")),
+                {QStringLiteral("director"), plugin, QStringLiteral("--network"), QStringLiteral("Demo"),
+                 QStringLiteral("--show"), QStringLiteral("configure"), device});
+    QByteArray said;
+    ASSERT_TRUE(waitUntil([&] {
+        shown.waitForReadyRead(10);
+        said += shown.readAllStandardError();
+        return said.contains("the window is shown");
+    }));
+    shown.terminate();
+    ASSERT_TRUE(shown.waitForFinished(60000));
+    said += shown.readAllStandardError();
+    EXPECT_EQ(shown.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(shown.exitCode(), 0) << said.toStdString();
+    EXPECT_TRUE(said.contains("closing the window")) << said.toStdString();
+    EXPECT_TRUE(waitUntil([&] { return !pluginRunning(); }));
+}
+
 TEST_F(DirectorEndToEnd, APropertyPutAnswersWithItsAutomationError)
 {
     // Name is read-only: the put's error reaches the director like a method's.

@@ -3,16 +3,33 @@
 
 #include "platform/director/Director.h"
 
+#include <atomic>
+#include <csignal>
+
 namespace lnstool {
 
 namespace {
 
+std::atomic<bool> closeRequested{false};
+
+extern "C" void requestClose(int)
+{
+    closeRequested = true;
+}
+
 int director(const QStringList& args)
 {
     QString error;
-    const auto request = lns::parseDirectorArguments(args, &error);
+    auto request = lns::parseDirectorArguments(args, &error);
     if (!request)
         return fail(error, BadInput);
+    // Interrupted or told to end while the window is shown, the director
+    // closes the window and releases its object, so the plug-in ends too.
+    if (request->show) {
+        request->closeRequested = &closeRequested;
+        std::signal(SIGINT, requestClose);
+        std::signal(SIGTERM, requestClose);
+    }
     return lns::runDirector(*request, err());
 }
 

@@ -29,6 +29,10 @@ struct SetupStep {
 QTextStream& out();
 QTextStream& err();
 
+// Runs "COMMAND ARGS...": the tool's exit status (the usage on stderr for a
+// missing or unknown command).
+int run(QStringList args);
+
 // A one-line message on stderr, and the status to return.
 int fail(const QString& message, int status = Failed);
 

@@ -56,7 +56,10 @@ TEST_F(SendCommandTest, UnknownCommandsAndObjectTypesAreRefused)
         {12, 7, 20003, "Command not supported"},
     };
     for (const auto& [command, type, number, text] : cases) {
-        EXPECT_EQ(errorOf([&] { api.SendCommand(command, type, QStringLiteral("a/b/c/d")); }),
+        // Named copies for the lambda: clang before version 16 cannot capture a structured binding.
+        const int id = command;
+        const short objectType = type;
+        EXPECT_EQ(errorOf([&] { api.SendCommand(id, objectType, QStringLiteral("a/b/c/d")); }),
                   std::make_pair(number, text));
         EXPECT_EQ(fw::fProgress::loaded(), nullptr);
     }
