@@ -186,8 +186,8 @@ void FixedPointEditor::afterLoad()
 QList<StoredProperty> FixedPointEditor::storedProperties()
 {
     // Limits are applied as stored: no snap, no bounds.
-    const auto limit = [this](Fixed& target) {
-        return [this, &target](const QVariant& v) {
+    const auto limit = [](Fixed& target) {
+        return [&target](const QVariant& v) {
             bool ok = false;
             const double d = v.toDouble(&ok);
             if (const auto f = ok ? Fixed::fromDouble(d) : std::nullopt)

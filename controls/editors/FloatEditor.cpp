@@ -162,7 +162,7 @@ void FloatEditor::afterLoad()
 QList<StoredProperty> FloatEditor::storedProperties()
 {
     // Limits are stored in single precision and applied as stored.
-    const auto limit = [this](QVariant& target) {
+    const auto limit = [](QVariant& target) {
         return [&target](const QVariant& v) {
             bool ok = false;
             const double d = v.toDouble(&ok);
