@@ -55,7 +55,7 @@ void SensorTablePage::setChanged(bool on)
 
 void SensorTablePage::setSelectedControls(const QList<QObject*>& controls)
 {
-    for (const QPointer<SensorTableEditor>& t : std::as_const(m_selection))
+    for (const QPointer<QObject>& t : std::as_const(m_selection))
         if (t)
             disconnect(t, &QObject::destroyed, this, &SensorTablePage::tableGone);
     m_selection.clear();
@@ -68,7 +68,7 @@ void SensorTablePage::setSelectedControls(const QList<QObject*>& controls)
     m_name->setEnabled(m_selection.size() <= 1);
     if (m_selection.isEmpty())
         return;
-    const SensorTableEditor* first = m_selection.first();
+    const auto* first = static_cast<const SensorTableEditor*>(m_selection.first().data());
     m_name->setText(first->ucptName());
     m_temperature->setText(first->labelTemperatur());
     m_resistance->setText(first->labelWiderstand());
@@ -79,22 +79,20 @@ void SensorTablePage::setSelectedControls(const QList<QObject*>& controls)
 // Called while the table is being destroyed: only its address is used.
 void SensorTablePage::tableGone(QObject* table)
 {
-    const auto gone = [table](const QPointer<SensorTableEditor>& t) {
-        return !t || static_cast<QObject*>(t.data()) == table;
-    };
+    const auto gone = [table](const QPointer<QObject>& t) { return !t || t.data() == table; };
     const bool wasFirst = !m_selection.isEmpty() && gone(m_selection.first());
     m_selection.removeIf(gone);
     m_name->setEnabled(m_selection.size() <= 1);
     if (wasFirst && !m_selection.isEmpty())
-        m_name->setText(m_selection.first()->ucptName());
+        m_name->setText(static_cast<const SensorTableEditor*>(m_selection.first().data())->ucptName());
 }
 
 QList<SensorTableEditor*> SensorTablePage::tables() const
 {
     QList<SensorTableEditor*> live;
-    for (const QPointer<SensorTableEditor>& t : m_selection)
+    for (const QPointer<QObject>& t : m_selection)
         if (t)
-            live.append(t);
+            live.append(static_cast<SensorTableEditor*>(t.data()));
     return live;
 }
 

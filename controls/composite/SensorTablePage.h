@@ -63,7 +63,9 @@ private:
     QLineEdit* m_resistance;
     QLineEdit* m_sensorType;
     QLineEdit* m_messType;
-    QList<QPointer<SensorTableEditor>> m_selection;
+    // Held as QObject: a table that is being destroyed is no SensorTableEditor
+    // any more, and looking at it as one would be undefined.
+    QList<QPointer<QObject>> m_selection;
     bool m_changed = false;
 };
 
