@@ -51,4 +51,18 @@ PagePlacement lineAt(const QString& name, int left, int top, int width)
     return place(ControlClass::Line, name, -1, left, top, width, 15);
 }
 
+PagePlacement importTabButton(int index, int left, int top, int width, const QString& toolTip)
+{
+    PagePlacement p = place(ControlClass::Button, QStringLiteral("Command3"), index, left, top, width, 375,
+                            QStringLiteral("Import Tab"));
+    p.toolTip = toolTip;
+    return p;
+}
+
+PagePlacement exportTabButton(int index, int left, int top, int width)
+{
+    return place(ControlClass::Button, QStringLiteral("Command4"), index, left, top, width, 375,
+                 QStringLiteral("Export Tab"));
+}
+
 } // namespace fw

@@ -25,6 +25,11 @@ PagePlacement editorAt(const QString& className, const QString& array, int index
 PagePlacement frameAt(const QString& name, int left, int top, int width, int height, const QString& caption = {});
 PagePlacement lineAt(const QString& name, int left, int top, int width);
 
+// The Import Tab (Command3) and Export Tab (Command4) buttons of sensor table
+// `index` (0 for the first table of SensorTables), 375 twips high.
+PagePlacement importTabButton(int index, int left, int top, int width, const QString& toolTip = {});
+PagePlacement exportTabButton(int index, int left, int top, int width);
+
 // The element of its kind's text-box array that holds a row.
 std::pair<QString, int> boxOfRow(const QVector<RowSpec>& rows, int row);
 

@@ -162,10 +162,7 @@ WindowPage sensorPage(int n)
                                  {"UCPT_Name", QStringLiteral("UCPTSensorTabX_%1").arg(n)}};
     page.controls << fw::editorAt(QStringLiteral("UCPTSensorTabX"), QStringLiteral("UCPTSensorTabX"), n,
                                   n == 1 ? 480 : 360, n == 1 ? 840 : 960, 6135, 3705, table)
-                  << fw::place(Class::Button, QStringLiteral("Command3"), n - 1, 480, 4680, 1335, 375,
-                               QStringLiteral("Import Tab"))
-                  << fw::place(Class::Button, QStringLiteral("Command4"), n - 1, 1920, 4680, 1335, 375,
-                               QStringLiteral("Export Tab"))
+                  << fw::importTabButton(n - 1, 480, 4680, 1335) << fw::exportTabButton(n - 1, 1920, 4680, 1335)
                   // The table's frame carries its name; the row's label stays hidden.
                   << label(row, 0, 0, 1200, false) << hiddenBox(row);
     return page;

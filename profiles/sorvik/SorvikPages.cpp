@@ -118,13 +118,9 @@ WindowPage sensorPage(int n)
 {
     const int row = 134 + n;
     WindowPage page{QStringLiteral("Sensor %1").arg(n), {}};
-    PagePlacement import = fw::place(Class::Button, QStringLiteral("Command3"), n - 1, 360, 4920, 1455, 375,
-                                     QStringLiteral("Import Tab"));
-    import.toolTip = QStringLiteral("Tabellenwerte aus einem File importieren");
     page.controls << editor("UCPTSensorTab", "UCPTSensorTab", n, 240, 1200, 6375, 3705)
-                  << import
-                  << fw::place(Class::Button, QStringLiteral("Command4"), n - 1, 1920, 4920, 1455, 375,
-                               QStringLiteral("Export Tab"))
+                  << fw::importTabButton(n - 1, 360, 4920, 1455, QStringLiteral("Tabellenwerte aus einem File importieren"))
+                  << fw::exportTabButton(n - 1, 1920, 4920, 1455)
                   << box(row) << label(row, 0, 0, 1200, false);
     return page;
 }
