@@ -268,6 +268,26 @@ bool Registry::writesDenied()
     return g_denied || qEnvironmentVariable("LNS_REGISTRY_DENY_WRITES") == QLatin1String("1");
 }
 
+bool Registry::inWriteTransaction(const std::function<bool()>& body)
+{
+    if (writesDenied()) {
+        m_lastError = QStringLiteral("Access denied");
+        return false;
+    }
+    WriteTransaction tx(d->db);
+    if (!tx.isOpen()) {
+        m_lastError = tx.error();
+        return false;
+    }
+    if (!body())
+        return false;   // the transaction rolls back
+    if (!tx.commit()) {
+        m_lastError = tx.error();
+        return false;
+    }
+    return true;
+}
+
 bool Registry::splitHivePath(const QString& full, Hive* hive, QString* path)
 {
     const int slash = full.indexOf(QLatin1Char('\\'));
@@ -293,22 +313,7 @@ bool Registry::createKey(Hive hive, const QString& path)
         return false;
     if (keyExists(hive, path))
         return true;
-    if (writesDenied()) {
-        m_lastError = QStringLiteral("Access denied");
-        return false;
-    }
-    WriteTransaction tx(d->db);
-    if (!tx.isOpen()) {
-        m_lastError = tx.error();
-        return false;
-    }
-    if (d->createLevels(hive, path, &m_lastError) == 0)
-        return false;
-    if (!tx.commit()) {
-        m_lastError = tx.error();
-        return false;
-    }
-    return true;
+    return inWriteTransaction([&] { return d->createLevels(hive, path, &m_lastError) != 0; });
 }
 
 QStringList Registry::subKeys(Hive hive, const QString& path) const
@@ -341,64 +346,44 @@ bool Registry::deleteKey(Hive hive, const QString& path)
 {
     if (!d->open || levels(path).isEmpty())
         return false;
-    if (writesDenied()) {
-        m_lastError = QStringLiteral("Access denied");
-        return false;
-    }
-    WriteTransaction tx(d->db);
-    if (!tx.isOpen()) {
-        m_lastError = tx.error();
-        return false;
-    }
-    const qint64 id = d->find(hive, path);
-    if (id == 0) {
-        m_lastError = QStringLiteral("The key does not exist");
-        return false;
-    }
-    QSqlQuery children(d->db);
-    children.prepare(QStringLiteral("SELECT 1 FROM keys WHERE parent = ? LIMIT 1"));
-    children.addBindValue(id);
-    if (!children.exec() || children.next()) {
-        m_lastError = QStringLiteral("The key has sub-keys");
-        return false;
-    }
-    QSqlQuery delVals(d->db), delKey(d->db);
-    delVals.prepare(QStringLiteral("DELETE FROM vals WHERE key = ?"));
-    delVals.addBindValue(id);
-    delKey.prepare(QStringLiteral("DELETE FROM keys WHERE id = ?"));
-    delKey.addBindValue(id);
-    if (!delVals.exec() || !delKey.exec() || !tx.commit()) {
-        m_lastError = tx.error().isEmpty() ? d->db.lastError().text() : tx.error();
-        return false;
-    }
-    return true;
+    return inWriteTransaction([&] {
+        const qint64 id = d->find(hive, path);
+        if (id == 0) {
+            m_lastError = QStringLiteral("The key does not exist");
+            return false;
+        }
+        QSqlQuery children(d->db);
+        children.prepare(QStringLiteral("SELECT 1 FROM keys WHERE parent = ? LIMIT 1"));
+        children.addBindValue(id);
+        if (!children.exec() || children.next()) {
+            m_lastError = QStringLiteral("The key has sub-keys");
+            return false;
+        }
+        QSqlQuery delVals(d->db), delKey(d->db);
+        delVals.prepare(QStringLiteral("DELETE FROM vals WHERE key = ?"));
+        delVals.addBindValue(id);
+        delKey.prepare(QStringLiteral("DELETE FROM keys WHERE id = ?"));
+        delKey.addBindValue(id);
+        if (!delVals.exec() || !delKey.exec()) {
+            m_lastError = d->db.lastError().text();
+            return false;
+        }
+        return true;
+    });
 }
 
 bool Registry::deleteTree(Hive hive, const QString& path)
 {
     if (!d->open || levels(path).isEmpty())
         return false;
-    if (writesDenied()) {
-        m_lastError = QStringLiteral("Access denied");
-        return false;
-    }
-    WriteTransaction tx(d->db);
-    if (!tx.isOpen()) {
-        m_lastError = tx.error();
-        return false;
-    }
-    const qint64 id = d->find(hive, path);
-    if (id == 0) {
-        m_lastError = QStringLiteral("The key does not exist");
-        return false;
-    }
-    if (!d->deleteSubtree(id, &m_lastError))
-        return false;
-    if (!tx.commit()) {
-        m_lastError = tx.error();
-        return false;
-    }
-    return true;
+    return inWriteTransaction([&] {
+        const qint64 id = d->find(hive, path);
+        if (id == 0) {
+            m_lastError = QStringLiteral("The key does not exist");
+            return false;
+        }
+        return d->deleteSubtree(id, &m_lastError);
+    });
 }
 
 namespace {
@@ -465,26 +450,15 @@ bool Registry::setValues(Hive hive, const QString& path, const QList<std::pair<Q
         m_lastError = QStringLiteral("The key does not exist");
         return false;
     }
-    if (writesDenied()) {
-        m_lastError = QStringLiteral("Access denied");
-        return false;
-    }
-    WriteTransaction tx(d->db);
-    if (!tx.isOpen()) {
-        m_lastError = tx.error();
-        return false;
-    }
-    const qint64 id = d->createLevels(hive, path, &m_lastError);
-    if (id == 0)
-        return false;
-    for (const auto& [name, value] : values)
-        if (!d->putValue(id, valueKey(name), value, &m_lastError))
+    return inWriteTransaction([&] {
+        const qint64 id = d->createLevels(hive, path, &m_lastError);
+        if (id == 0)
             return false;
-    if (!tx.commit()) {
-        m_lastError = tx.error();
-        return false;
-    }
-    return true;
+        for (const auto& [name, value] : values)
+            if (!d->putValue(id, valueKey(name), value, &m_lastError))
+                return false;
+        return true;
+    });
 }
 
 std::optional<QList<std::pair<QString, RegValue>>> Registry::keyValues(Hive hive, const QString& path) const
@@ -503,38 +477,27 @@ bool Registry::restoreKey(Hive hive, const QString& path,
 {
     if (!d->open || levels(path).isEmpty())
         return false;
-    if (writesDenied()) {
-        m_lastError = QStringLiteral("Access denied");
-        return false;
-    }
-    WriteTransaction tx(d->db);
-    if (!tx.isOpen()) {
-        m_lastError = tx.error();
-        return false;
-    }
-    if (!values) {
-        if (const qint64 id = d->find(hive, path); id != 0 && !d->deleteSubtree(id, &m_lastError))
-            return false;
-    } else {
-        const qint64 id = d->createLevels(hive, path, &m_lastError);
-        if (id == 0)
-            return false;
-        QSqlQuery clear(d->db);
-        clear.prepare(QStringLiteral("DELETE FROM vals WHERE key = ?"));
-        clear.addBindValue(id);
-        if (!clear.exec()) {
-            m_lastError = clear.lastError().text();
-            return false;
-        }
-        for (const auto& [name, value] : *values)
-            if (!d->putValue(id, valueKey(name), value, &m_lastError))
+    return inWriteTransaction([&] {
+        if (!values) {
+            if (const qint64 id = d->find(hive, path); id != 0 && !d->deleteSubtree(id, &m_lastError))
                 return false;
-    }
-    if (!tx.commit()) {
-        m_lastError = tx.error();
-        return false;
-    }
-    return true;
+        } else {
+            const qint64 id = d->createLevels(hive, path, &m_lastError);
+            if (id == 0)
+                return false;
+            QSqlQuery clear(d->db);
+            clear.prepare(QStringLiteral("DELETE FROM vals WHERE key = ?"));
+            clear.addBindValue(id);
+            if (!clear.exec()) {
+                m_lastError = clear.lastError().text();
+                return false;
+            }
+            for (const auto& [name, value] : *values)
+                if (!d->putValue(id, valueKey(name), value, &m_lastError))
+                    return false;
+        }
+        return true;
+    });
 }
 
 bool Registry::deleteValue(Hive hive, const QString& path, const QString& name)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QList>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -85,6 +86,11 @@ public:
     static bool splitHivePath(const QString& full, Hive* hive, QString* path);
 
 private:
+    // Runs `body` in one write transaction and commits it; false (with the
+    // reason in lastError) when writes are denied, the transaction cannot
+    // begin, the body fails or the commit fails. Nothing is kept then.
+    bool inWriteTransaction(const std::function<bool()>& body);
+
     struct Private;
     Private* d;
     mutable QString m_lastError;
