@@ -4,6 +4,10 @@
 
 namespace fw {
 
+namespace {
+
+// The element of its kind's text-box array that holds a row: rows of one
+// kind are numbered in row order.
 std::pair<QString, int> boxOfRow(const QVector<RowSpec>& rows, int row)
 {
     int k = 0;
@@ -11,6 +15,8 @@ std::pair<QString, int> boxOfRow(const QVector<RowSpec>& rows, int row)
         k += rows[i].Kind == rows[row].Kind;
     return {boxArrayOf(rows[row].Kind), k};
 }
+
+} // namespace
 
 PagePlacement rowLabel(const QVector<RowSpec>& rows, int row, int left, int top, int width, int height, bool visible)
 {

@@ -30,7 +30,4 @@ PagePlacement lineAt(const QString& name, int left, int top, int width);
 PagePlacement importTabButton(int index, int left, int top, int width, const QString& toolTip = {});
 PagePlacement exportTabButton(int index, int left, int top, int width);
 
-// The element of its kind's text-box array that holds a row.
-std::pair<QString, int> boxOfRow(const QVector<RowSpec>& rows, int row);
-
 } // namespace fw
