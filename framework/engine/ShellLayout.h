@@ -34,7 +34,8 @@ struct ShellLayout {
     TwipsRect statusBar{0, 8715, 9765, 255};
     // On the "Copyright" tab; a negative top stands 240 below the tab captions.
     TwipsRect copyrightLabel{240, -1, 6975, 2400};
-    QString copyrightDesignCaption;   // the label's text until a binding fills it
+    // The label's text until a binding fills it.
+    QString copyrightDesignCaption = QStringLiteral("Label1");
     // XPrinter1 (Write File, Read File) and XPrinter2 (Import Tab, Export Tab).
     int stores = 2;
     MenuVariant menu = MenuVariant::DisplayMode;

@@ -16,7 +16,6 @@ fw::DeviceProfile makeProfile()
     p.shell = fw::shellWithButtonRow(10410, 6495, {2280, 360, 7095, 3855}, 4320);
     p.shell.stores = 1;
     p.shell.menu = fw::MenuVariant::Plain;
-    p.shell.copyrightDesignCaption = QStringLiteral("Label1");
     p.pages = windowPages();
     p.windowControls = {fw::place(fw::ControlClass::DeviceImage, QStringLiteral("vZEVRavlin_QORB_US1"), -1, 120, 480,
                                   1575, 2910),

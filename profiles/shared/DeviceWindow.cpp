@@ -9,7 +9,6 @@ fw::ShellLayout deviceWindowShell(fw::TwipsRect tabControl, fw::MenuVariant menu
     const int height = buttonTop + 375 + 105 + LogHeight + 60 + 255;
     fw::ShellLayout s = fw::shellWithButtonRow(tabControl.right() + 120, height, tabControl, buttonTop);
     s.copyrightLabel = {240, 600, 6135, 3015};
-    s.copyrightDesignCaption = QStringLiteral("Label1");
     s.stores = 1;
     s.menu = menu;
     return s;

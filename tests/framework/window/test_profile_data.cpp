@@ -268,3 +268,15 @@ TEST_F(ProfileData, ImportTabOfATableTheWindowLacksSaysSo)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProfileData, TheCopyrightLabelShowsItsDesignTextUntilTheFirstBinding)
+{
+    start();
+    EXPECT_EQ(window().lblCopyright()->text(), "Label1");
+    configure();
+    EXPECT_TRUE(window().lblCopyright()->text().contains("Programm-Id: "));
+}
+
+} // namespace
