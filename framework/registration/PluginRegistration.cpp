@@ -6,6 +6,7 @@
 #include "framework/FrameworkConstants.h"
 #include "framework/registration/VersionNumbers.h"
 #include "platform/automation/ServerRegistration.h"
+#include "platform/director/Director.h"
 #include "platform/registry/Registry.h"
 
 #include <QCoreApplication>
@@ -65,28 +66,21 @@ RegistrationResult RegisterPlugIn(bool interactive)
                       lns::Icon::Information, c.pluginName);
 
     // Nothing else registers the automation server here, so this step runs
-    // whether the program was started from the command line or the dialog,
-    // and nothing is written when it fails. When the entry cannot be written
-    // after it, the server registration goes back to what it was: directors
-    // never find half a registration.
-    const lns::ServerRegistrationState serverBefore = lns::serverRegistrationState(c.progId);
+    // whether the program was started from the command line or the dialog.
+    // The entry is written with the server's record in one transaction,
+    // after the activation file: directors never find half a registration,
+    // and an entry always has a server the bus can start. The entry holds
+    // exactly its ten values, so an unfinished deregistration's mark goes.
+    QList<std::pair<QString, lns::RegValue>> values;
+    for (const auto& [name, value] : entryValues())
+        values.append({name, lns::RegValue::string(value)});
     QString why;
-    if (!lns::registerServer(c.progId, QCoreApplication::applicationFilePath(), &why)) {
+    if (!lns::registerServer(c.progId, QCoreApplication::applicationFilePath(), &why,
+                             {{lns::Hive::LocalMachine, key, values}})) {
         const QString text = QStringLiteral("Plug-in ") + c.progId + QStringLiteral("registration as COM server failed");
         if (interactive)
             lns::showMessage(text, lns::Buttons::Ok, lns::Icon::Critical);
         return {false, text + QStringLiteral(": ") + why};
-    }
-
-    QList<std::pair<QString, lns::RegValue>> values;
-    for (const auto& [name, value] : entryValues())
-        values.append({name, lns::RegValue::string(value)});
-    lns::Registry entry;
-    if (!entry.setValues(lns::Hive::LocalMachine, key, values)) {
-        const QString entryError = entry.lastError();
-        lns::restoreServerRegistration(c.progId, serverBefore);
-        return report(interactive, false, QStringLiteral("Unable to write the registry key %1: %2").arg(key, entryError),
-                      lns::Icon::Critical, QString());
     }
     const QString text = (update ? QStringLiteral("Updated version of plug-in registered as ")
                                  : QStringLiteral("Plug-in registered as "))
@@ -94,28 +88,38 @@ RegistrationResult RegisterPlugIn(bool interactive)
     return report(interactive, true, text, lns::Icon::Information, c.pluginName);
 }
 
+QString deregistrationMark()
+{
+    return QString::fromLatin1(lns::pluginDeregistrationMark);
+}
+
+bool markDeregistrationBegun(bool exhaustive)
+{
+    const QString key = pluginRegistryKey();
+    lns::Registry registry;
+    if (!registry.keyExists(lns::Hive::LocalMachine, key))
+        return true;
+    return registry.setValue(lns::Hive::LocalMachine, key, deregistrationMark(),
+                             lns::RegValue::string(exhaustive ? QStringLiteral("1") : QStringLiteral("0")));
+}
+
 RegistrationResult UnregisterPlugIn(bool interactive)
 {
     const ProfileConstants& c = profileConstants();
     const QString key = pluginRegistryKey();
-    const lns::ServerRegistrationState serverBefore = lns::serverRegistrationState(c.progId);
+    const bool entryExisted = lns::Registry().keyExists(lns::Hive::LocalMachine, key);
+    // The entry goes with the server's record in one transaction, and the
+    // activation file after them: an entry never outlives its server.
     QString why;
-    if (!lns::unregisterServer(c.progId, &why)) {
+    if (!lns::unregisterServer(c.progId, &why, {key})) {
         const QString text = QStringLiteral("Plug-in ") + c.progId + QStringLiteral(" deregistration as COM server failed")
                            + QStringLiteral("\nVerify that there are not instances running\n") + why;
         return report(interactive, false, text, lns::Icon::Critical, QString());
     }
-    if (!lns::Registry().keyExists(lns::Hive::LocalMachine, key))
+    if (!entryExisted)
         return report(interactive, true,
                       QStringLiteral("Plug-in ") + c.pluginName + QStringLiteral(" does not exisit in the Windows registery"),
                       lns::Icon::Information, c.pluginName);
-    // An entry that stays must keep a server that starts: directors list the
-    // plug-in by its entry.
-    if (!CRegistry().DeleteMachineKey(key)) {
-        lns::restoreServerRegistration(c.progId, serverBefore);
-        return report(interactive, false, QStringLiteral("Unable to remove the registry key ") + key,
-                      lns::Icon::Critical, QString());
-    }
     return report(interactive, true, QStringLiteral("Plug-in ") + c.pluginName + QStringLiteral(" deregistered"),
                   lns::Icon::Information, c.pluginName);
 }

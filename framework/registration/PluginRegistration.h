@@ -19,7 +19,15 @@ QString pluginRegistryKey();
 // Messages are shown only when interactive.
 RegistrationResult RegisterPlugIn(bool interactive);
 
-// Removes the automation server registration and then the entry.
+// Removes the automation server registration and the entry.
 RegistrationResult UnregisterPlugIn(bool interactive);
+
+// The value a deregistration that visits the networks sets in the entry
+// before it starts ("0", or "1" for the exhaustive mode); the entry goes
+// with it at the end. An entry that still carries it belongs to a
+// deregistration that has not finished, and a director says so.
+QString deregistrationMark();
+// Sets the mark on an existing entry; true when it is set or there is no entry.
+bool markDeregistrationBegun(bool exhaustive);
 
 } // namespace fw

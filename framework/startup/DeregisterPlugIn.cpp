@@ -10,8 +10,10 @@ RegistrationResult DeregisterPlugIn(int mode, bool interactive)
 {
     processState().ShowProgress = interactive;
     QStringList failures;
-    if (mode == 0 || mode == 1)
+    if (mode == 0 || mode == 1) {
+        markDeregistrationBegun(mode == 1);
         failures = DeregisterFromAllNetworks(mode == 1);
+    }
     QString sweepMessage;
     if (!failures.isEmpty()) {
         sweepMessage = QStringLiteral("Unable to deregister Supported Commands:\n") + failures.join(QLatin1Char('\n'));

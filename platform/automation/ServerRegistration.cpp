@@ -21,22 +21,43 @@ bool isBusNameCharacter(QChar c)
         || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_') || c == QLatin1Char('-');
 }
 
-// The Exec line of an activation file is split like a shell command line:
-// the path goes in single quotes unless it holds only plain characters.
-bool execLine(const QString& programPath, QString* line, QString* error)
+bool isPlainPathCharacter(QChar c)
 {
-    for (QChar c : programPath) {
-        if (c == QLatin1Char('\'') || c.category() == QChar::Other_Control) {
-            *error = QStringLiteral("the program path %1 cannot stand in an activation file").arg(programPath);
-            return false;
+    return isBusNameCharacter(c) || c == QLatin1Char('/') || c == QLatin1Char('.') || c == QLatin1Char('+');
+}
+
+// The bus reads an Exec value in two steps: first as a service-file value
+// (a backslash starts one of the escapes \\, \s, \t, \n, \r; any other is an
+// error that keeps the whole file from loading), then it splits the result
+// like a shell command line (single quotes keep everything literally, a
+// quote itself is written '\''). So the path becomes one shell word, and the
+// line is escaped for the file after that.
+QString shellWord(const QString& path)
+{
+    bool plain = !path.isEmpty();
+    for (QChar c : path)
+        plain = plain && isPlainPathCharacter(c);
+    if (plain)
+        return path;
+    QString word = path;
+    word.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+    return QLatin1Char('\'') + word + QLatin1Char('\'');
+}
+
+QString serviceFileValue(const QString& text)
+{
+    QString value;
+    value.reserve(text.size());
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case '\\': value += QLatin1String("\\\\"); break;
+        case '\n': value += QLatin1String("\\n"); break;
+        case '\r': value += QLatin1String("\\r"); break;
+        case '\t': value += QLatin1String("\\t"); break;
+        default: value += c;
         }
     }
-    bool plain = true;
-    for (QChar c : programPath)
-        plain = plain && (isBusNameCharacter(c) || c == QLatin1Char('/') || c == QLatin1Char('.') || c == QLatin1Char('+'));
-    const QString path = plain ? programPath : QLatin1Char('\'') + programPath + QLatin1Char('\'');
-    *line = path + QLatin1Char(' ') + QString::fromLatin1(activationSwitch);
-    return true;
+    return value;
 }
 
 // The session bus reads activation files at its start; a running bus is told
@@ -106,76 +127,94 @@ bool writeActivationFile(const QString& busName, const QString& exec, QString* e
     return true;
 }
 
+// An activation file as it was (its bytes, nothing where there was none) and
+// putting it back.
+std::optional<QByteArray> activationFileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+void restoreActivationFile(const QString& path, const std::optional<QByteArray>& bytes)
+{
+    if (!bytes) {
+        QFile::remove(path);
+        return;
+    }
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size())
+        file.commit();
+}
+
 } // namespace
 
-// Both steps run record first and activation file last, and a failing
-// activation-file step puts the record back as it was: a failure leaves
-// the registration as it was before.
-bool registerServer(const QString& progId, const QString& programPath, QString* error)
+bool activationExecLine(const QString& programPath, QString* line, QString* error)
+{
+    const QString program = QFileInfo(programPath).absoluteFilePath();
+    // A name the file system gave in bytes that are not UTF-8 arrives with
+    // replacement characters; the bus reads UTF-8 only.
+    if (program.contains(QChar(0)) || program.contains(QChar::ReplacementCharacter) || !program.isValidUtf16())
+        return setError(error, QStringLiteral("the program path %1 cannot stand in an activation file: "
+                                              "it is not valid UTF-8 text")
+                                   .arg(program));
+    *line = serviceFileValue(shellWord(program) + QLatin1Char(' ') + QString::fromLatin1(activationSwitch));
+    return true;
+}
+
+bool registerServer(const QString& progId, const QString& programPath, QString* error,
+                    const QList<Registry::KeyState>& alongside)
 {
     const QString program = QFileInfo(programPath).absoluteFilePath();
     QString exec;
     QString why;
-    if (!execLine(program, &exec, &why))
+    if (!activationExecLine(program, &exec, &why))
         return setError(error, why);
     const QString busName = busNameForProgId(progId);
+    const QString path = activationFilePath(busName);
 
     Registry registry;
-    const QString key = progIdKey(progId);
-    const auto before = registry.keyValues(Hive::LocalMachine, key);
-    if (!registry.setValues(Hive::LocalMachine, key,
-                            {{QStringLiteral(""), RegValue::string(busName)},
-                             {QStringLiteral("Program"), RegValue::string(program)}}))
-        return setError(error, QStringLiteral("cannot record %1 in the registry: %2").arg(progId, registry.lastError()));
+    if (!registry.isOpen())
+        return setError(error, QStringLiteral("cannot open the registry: %1").arg(registry.lastError()));
+    if (Registry::writesDenied())
+        return setError(error, QStringLiteral("cannot record %1 in the registry: Access denied").arg(progId));
+    const std::optional<QByteArray> fileBefore = activationFileBytes(path);
     if (!writeActivationFile(busName, exec, &why)) {
-        registry.restoreKey(Hive::LocalMachine, key, before);
+        restoreActivationFile(path, fileBefore);
         return setError(error, why);
+    }
+    QList<Registry::KeyState> keys{{Hive::LocalMachine, progIdKey(progId),
+                                    QList<std::pair<QString, RegValue>>{
+                                        {QStringLiteral(""), RegValue::string(busName)},
+                                        {QStringLiteral("Program"), RegValue::string(program)}}}};
+    keys += alongside;
+    if (!registry.setKeys(keys)) {
+        restoreActivationFile(path, fileBefore);
+        reloadSessionBus();
+        return setError(error, QStringLiteral("cannot record %1 in the registry: %2").arg(progId, registry.lastError()));
     }
     reloadSessionBus();
     return true;
 }
 
-bool unregisterServer(const QString& progId, QString* error)
+bool unregisterServer(const QString& progId, QString* error, const QStringList& alongside)
 {
     const QString path = activationFilePath(busNameForProgId(progId));
     Registry registry;
-    const QString key = progIdKey(progId);
-    const auto before = registry.keyValues(Hive::LocalMachine, key);
-    if (before && !registry.deleteTree(Hive::LocalMachine, key))
+    QList<Registry::KeyState> removed, before;
+    for (const QString& key : QStringList{progIdKey(progId)} + alongside) {
+        removed.append({Hive::LocalMachine, key, std::nullopt});
+        before.append({Hive::LocalMachine, key, registry.keyValues(Hive::LocalMachine, key)});
+    }
+    if (!registry.setKeys(removed))
         return setError(error, QStringLiteral("cannot remove %1 from the registry: %2").arg(progId, registry.lastError()));
     if (QFile::exists(path) && !QFile::remove(path)) {
-        if (before)
-            registry.restoreKey(Hive::LocalMachine, key, before);
+        registry.setKeys(before);
         return setError(error, QStringLiteral("cannot remove %1").arg(path));
     }
     reloadSessionBus();
     return true;
-}
-
-ServerRegistrationState serverRegistrationState(const QString& progId)
-{
-    ServerRegistrationState state;
-    state.record = Registry().keyValues(Hive::LocalMachine, progIdKey(progId));
-    QFile file(activationFilePath(busNameForProgId(progId)));
-    if (file.open(QIODevice::ReadOnly))
-        state.activationFile = file.readAll();
-    return state;
-}
-
-bool restoreServerRegistration(const QString& progId, const ServerRegistrationState& state)
-{
-    Registry registry;
-    bool ok = registry.restoreKey(Hive::LocalMachine, progIdKey(progId), state.record);
-    const QString path = activationFilePath(busNameForProgId(progId));
-    if (state.activationFile) {
-        QSaveFile file(path);
-        ok = QDir().mkpath(activationFolder()) && file.open(QIODevice::WriteOnly)
-          && file.write(*state.activationFile) == state.activationFile->size() && file.commit() && ok;
-    } else if (QFile::exists(path)) {
-        ok = QFile::remove(path) && ok;
-    }
-    reloadSessionBus();
-    return ok;
 }
 
 QString registeredProgram(const QString& progId)

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace lns {
@@ -28,22 +29,24 @@ QString activationFilePath(const QString& busName);
 // The registry key of a ProgID's record.
 QString progIdKey(const QString& progId);
 
-// Writes the ProgID record and then the activation file. False, with the
-// reason, when either cannot be written; nothing is changed then.
-bool registerServer(const QString& progId, const QString& programPath, QString* error = nullptr);
-// Removes the record and then the activation file; what is not there counts
-// as removed. False, with nothing changed, when either cannot be removed.
-bool unregisterServer(const QString& progId, QString* error = nullptr);
+// The Exec line of an activation file for a program, written as the bus
+// reads it: the program's path quoted as a shell word, then the line escaped
+// as a service-file value. False, with the reason, for a path the file cannot
+// carry (a NUL, or a name that is not valid text).
+bool activationExecLine(const QString& programPath, QString* line, QString* error = nullptr);
 
-// A ProgID's registration as it stands (record values, activation file
-// bytes; nothing where there is none), for a caller that must undo a
-// registration step when a later step of its own fails.
-struct ServerRegistrationState {
-    std::optional<QList<std::pair<QString, RegValue>>> record;
-    std::optional<QByteArray> activationFile;
-};
-ServerRegistrationState serverRegistrationState(const QString& progId);
-bool restoreServerRegistration(const QString& progId, const ServerRegistrationState& state);
+// Registers the server: first the activation file, then the ProgID record
+// and the `alongside` keys in one registry transaction. A process killed in
+// between leaves an activation file that nothing in the registry points at,
+// never a record without the file. False, with the reason, when a step
+// fails; the activation file is then put back as it was.
+bool registerServer(const QString& progId, const QString& programPath, QString* error = nullptr,
+                    const QList<Registry::KeyState>& alongside = {});
+// Removes the ProgID record and the `alongside` keys (HKLM key paths, with
+// everything below them) in one transaction, and then the activation file;
+// what is not there counts as removed. False, with nothing changed, when
+// either cannot be removed.
+bool unregisterServer(const QString& progId, QString* error = nullptr, const QStringList& alongside = {});
 
 // The program path recorded for a ProgID, empty when it is not registered.
 QString registeredProgram(const QString& progId);

@@ -101,7 +101,9 @@ std::optional<DirectorRequest> parseDirectorArguments(const QStringList& args, Q
     if (positional.isEmpty())
         return request;
     const QString command = positional.takeFirst();
-    if (positional.size() > 1)
+    // register and deregister act on the open network and take no path.
+    const bool takesPath = command == QLatin1String("configure");
+    if (positional.size() > (takesPath ? 1 : 0))
         return bad(error, QStringLiteral("too many arguments"));
     request.objectPath = positional.value(0);
     if (command == QLatin1String("configure")) {
@@ -124,8 +126,19 @@ int runDirector(const DirectorRequest& request, QTextStream& err)
     Registry registry;
     const auto entry = registry.value(Hive::LocalMachine, pluginKey(request.pluginName), QStringLiteral(""));
     const QString progId = entry && entry->type == RegType::String ? entry->text() : QString();
-    if (progId.isEmpty() || registeredProgram(progId).isEmpty()) {
-        err << "lns: the plug-in '" << request.pluginName << "' is not registered\n";
+    const QString program = progId.isEmpty() ? QString() : registeredProgram(progId);
+    if (program.isEmpty()) {
+        err << "lns: the plug-in '" << request.pluginName
+            << "' is not registered; register it by running its program with /regplugin\n";
+        err.flush();
+        return DirectorBadInput;
+    }
+    if (const auto mark = registry.value(Hive::LocalMachine, pluginKey(request.pluginName),
+                                         QString::fromLatin1(pluginDeregistrationMark))) {
+        const QString deregister = mark->text() == QLatin1String("1") ? QStringLiteral(" /deregplugin /deregmode:1")
+                                                                       : QStringLiteral(" /deregplugin");
+        err << "lns: the deregistration of the plug-in '" << request.pluginName << "' has not finished; run '"
+            << program << deregister << "' to finish it, or '" << program << " /regplugin' to keep the plug-in\n";
         err.flush();
         return DirectorBadInput;
     }

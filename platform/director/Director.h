@@ -41,4 +41,10 @@ int runDirector(const DirectorRequest& request, QTextStream& err);
 // The registry key of a plug-in's entry.
 QString pluginKey(const QString& pluginName);
 
+// The value of the entry that marks a deregistration which has begun and not
+// finished ("0", or "1" for the exhaustive mode): the plug-in's commands may
+// be gone from some networks already, and running its deregistration again
+// finishes it.
+inline constexpr char pluginDeregistrationMark[] = "Deregistering";
+
 } // namespace lns

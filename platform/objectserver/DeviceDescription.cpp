@@ -2,9 +2,15 @@
 
 #include "platform/objectserver/Access.h"
 #include "platform/objectserver/InterfaceRows.h"
+#include "platform/objectserver/Names.h"
 
 #include <QFile>
 #include <QJsonDocument>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace lns {
 
@@ -26,6 +32,10 @@ bool DeviceDescription::fromJson(const QByteArray& json, DeviceDescription* out,
         return false;
     }
     d.templateName = name.toString();
+    if (const QString bad = nameProblem(d.templateName, QStringLiteral("template")); !bad.isEmpty()) {
+        *error = bad;
+        return false;
+    }
     for (const char* key : {"state", "testResult"}) {
         const QJsonValue v = o.value(QLatin1String(key));
         if (v.isUndefined())
@@ -48,13 +58,42 @@ bool DeviceDescription::fromJson(const QByteArray& json, DeviceDescription* out,
 
 bool DeviceDescription::readFile(const QString& path, DeviceDescription* out, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Opened without waiting (a pipe with no writer would block the open)
+    // and looked at through the open file, so what is read is what was checked.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *error = QStringLiteral("cannot read %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        *error = QStringLiteral("%1 is not a regular file").arg(path);
+        return false;
+    }
+    if (info.st_size > MaxDeviceDescriptionSize) {
+        ::close(fd);
+        *error = QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(MaxDeviceDescriptionSize);
+        return false;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
         return false;
     }
+    // One byte beyond the limit: a file that grew after it was looked at is refused too.
+    const QByteArray bytes = file.read(MaxDeviceDescriptionSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    if (bytes.size() > MaxDeviceDescriptionSize) {
+        *error = QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(MaxDeviceDescriptionSize);
+        return false;
+    }
     QString why;
-    if (!fromJson(file.readAll(), out, &why)) {
+    if (!fromJson(bytes, out, &why)) {
         *error = QStringLiteral("%1: %2").arg(path, why);
         return false;
     }
@@ -78,11 +117,13 @@ AppDevice addAppDevice(const System& system, const QString& path, const DeviceDe
     for (const QString& part : parts) {
         if (part.trimmed().isEmpty())
             throw objectServerError(ErrorCode::InvalidArgument,
-                                    QStringLiteral("the device path '%1' is not \"Subsystem/Device\"").arg(path));
+                                    QStringLiteral("the device path '%1' is not \"Subsystem/Device\"").arg(printableText(path)));
+        if (const QString bad = nameProblem(part, QStringLiteral("device")); !bad.isEmpty())
+            throw objectServerError(ErrorCode::InvalidArgument, bad);
     }
     if (parts.size() < 2)
         throw objectServerError(ErrorCode::InvalidArgument,
-                                QStringLiteral("the device path '%1' is not \"Subsystem/Device\"").arg(path));
+                                QStringLiteral("the device path '%1' is not \"Subsystem/Device\"").arg(printableText(path)));
 
     detail::Database& db = *net->db;
     detail::Database::Transaction t(db);

@@ -11,6 +11,10 @@
 
 namespace lns {
 
+// Descriptions above this size are refused unread: a whole device's
+// interface is a few ten kilobytes.
+inline constexpr qint64 MaxDeviceDescriptionSize = 1024 * 1024;
+
 struct DeviceDescription {
     QString templateName;
     InterfaceDefinition definition;
@@ -19,13 +23,16 @@ struct DeviceDescription {
     int testResult = 0;
 
     static bool fromJson(const QByteArray& json, DeviceDescription* out, QString* error);
+    // Reads a regular file of at most MaxDeviceDescriptionSize bytes; a
+    // device, a pipe or a folder is refused without waiting on it.
     static bool readFile(const QString& path, DeviceDescription* out, QString* error);
 };
 
 // Adds the device at "Subsystem/Device" (subsystems created as needed) in one
 // transaction: the device template of its program ID is reused, or created
 // with the description's template name (numbered " (1)", " (2)", ... when
-// that name is taken). Raises NameInUse when the device exists.
+// that name is taken). Raises NameInUse when the device exists, and
+// InvalidArgument for a name of the path that nameProblem refuses.
 AppDevice addAppDevice(const System& system, const QString& path, const DeviceDescription& description);
 
 } // namespace lns

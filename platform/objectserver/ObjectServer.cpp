@@ -1,6 +1,7 @@
 #include "platform/objectserver/ObjectServer.h"
 
 #include "platform/objectserver/Access.h"
+#include "platform/objectserver/Names.h"
 #include "platform/root/InstallationRoot.h"
 
 #include <QDir>
@@ -191,6 +192,8 @@ NetworkCollection ObjectServer::Networks() const
         core->call("NetworkCollection", QString(), "Add", name);
         if (name.trimmed().isEmpty())
             throw objectServerError(ErrorCode::InvalidArgument);
+        if (const QString bad = nameProblem(name, QStringLiteral("network")); !bad.isEmpty())
+            throw objectServerError(ErrorCode::InvalidArgument, bad);
         detail::Database& g = core->global();
         detail::Database::Transaction t(g);
         if (g.scalar("SELECT 1 FROM networks WHERE name = ?", {name}).isValid())

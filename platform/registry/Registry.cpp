@@ -475,14 +475,26 @@ std::optional<QList<std::pair<QString, RegValue>>> Registry::keyValues(Hive hive
 bool Registry::restoreKey(Hive hive, const QString& path,
                           const std::optional<QList<std::pair<QString, RegValue>>>& values)
 {
-    if (!d->open || levels(path).isEmpty())
+    return setKeys({{hive, path, values}});
+}
+
+bool Registry::setKeys(const QList<KeyState>& keys)
+{
+    if (!d->open)
         return false;
+    for (const KeyState& key : keys)
+        if (levels(key.path).isEmpty()) {
+            m_lastError = QStringLiteral("A hive's top cannot be set");
+            return false;
+        }
     return inWriteTransaction([&] {
-        if (!values) {
-            if (const qint64 id = d->find(hive, path); id != 0 && !d->deleteSubtree(id, &m_lastError))
-                return false;
-        } else {
-            const qint64 id = d->createLevels(hive, path, &m_lastError);
+        for (const KeyState& key : keys) {
+            if (!key.values) {
+                if (const qint64 id = d->find(key.hive, key.path); id != 0 && !d->deleteSubtree(id, &m_lastError))
+                    return false;
+                continue;
+            }
+            const qint64 id = d->createLevels(key.hive, key.path, &m_lastError);
             if (id == 0)
                 return false;
             QSqlQuery clear(d->db);
@@ -492,7 +504,7 @@ bool Registry::restoreKey(Hive hive, const QString& path,
                 m_lastError = clear.lastError().text();
                 return false;
             }
-            for (const auto& [name, value] : *values)
+            for (const auto& [name, value] : *key.values)
                 if (!d->putValue(id, valueKey(name), value, &m_lastError))
                     return false;
         }

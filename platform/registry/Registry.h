@@ -74,6 +74,17 @@ public:
     bool restoreKey(Hive hive, const QString& path,
                     const std::optional<QList<std::pair<QString, RegValue>>>& values);
 
+    // Several keys put in such states in one transaction: afterwards every key
+    // is as given, or nothing has changed. What a registration that spans keys
+    // writes and removes with, so that a process killed at any moment leaves
+    // all of them or none.
+    struct KeyState {
+        Hive hive = Hive::LocalMachine;
+        QString path;
+        std::optional<QList<std::pair<QString, RegValue>>> values;   // nothing: the key deleted
+    };
+    bool setKeys(const QList<KeyState>& keys);
+
     // What went wrong in the last call that failed.
     QString lastError() const { return m_lastError; }
 

@@ -1,7 +1,10 @@
 // The lns tool's table of subcommands and setup steps, and running one of them.
 #include "Subcommand.h"
 
+#include "platform/objectserver/Names.h"
+
 #include <QMap>
+#include <QStringDecoder>
 
 namespace lnstool {
 
@@ -24,13 +27,31 @@ QList<std::pair<QString, std::function<bool(const QString&, QString*)>>>& setupS
     return steps;
 }
 
-int usage()
+int usage(QTextStream& stream, int status)
 {
-    err() << "usage: lns COMMAND [ARGS]\n";
+    stream << "usage: lns COMMAND [ARGS]\n";
     for (auto it = commands().cbegin(); it != commands().cend(); ++it)
-        err() << "  lns " << it.value().usage << '\n';
-    err().flush();
-    return BadInput;
+        stream << "  lns " << it.value().usage << '\n';
+    stream << "  lns help\n";
+    stream.flush();
+    return status;
+}
+
+int usage() { return usage(err(), BadInput); }
+
+// The bytes of an argument that is not UTF-8, as a message shows them: its
+// printable ASCII as it is, every other byte as \xNN.
+QString byteText(const QByteArray& bytes)
+{
+    QString text;
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        if (u >= 0x20 && u < 0x7F && u != '\\')
+            text += QLatin1Char(b);
+        else
+            text += QStringLiteral("\\x") + QString::number(u, 16).toUpper().rightJustified(2, u'0');
+    }
+    return text;
 }
 
 } // namespace
@@ -80,15 +101,36 @@ int run(QStringList args)
     if (args.isEmpty())
         return usage();
     const QString name = args.takeFirst();
+    if (args.isEmpty()
+        && (name == QLatin1String("help") || name == QLatin1String("--help") || name == QLatin1String("-h")))
+        return usage(out(), Ok);
     const auto it = commands().constFind(name);
     if (it == commands().constEnd()) {
-        fail(QStringLiteral("unknown command '%1'").arg(name), BadInput);
+        fail(QStringLiteral("unknown command '%1'").arg(shown(name)), BadInput);
         return usage();
     }
     const int status = it.value().run(args);
     out().flush();
     err().flush();
     return status;
+}
+
+int runBytes(const QList<QByteArray>& args)
+{
+    QStringList texts;
+    for (const QByteArray& bytes : args) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8.decode(bytes);
+        if (utf8.hasError())
+            return fail(QStringLiteral("the argument '%1' is not valid UTF-8 text").arg(byteText(bytes)), BadInput);
+        texts << text;
+    }
+    return run(texts);
+}
+
+QString shown(const QString& text)
+{
+    return lns::printableText(text);
 }
 
 } // namespace lnstool

@@ -9,6 +9,8 @@ namespace lnstool {
 
 namespace {
 
+constexpr int MaxStateCode = 255;
+
 int add(const QStringList& args)
 {
     if (args.size() != 4 || args[2] != QLatin1String("--description"))
@@ -24,7 +26,7 @@ int add(const QStringList& args)
     try {
         lns::addAppDevice(s.system, args[1], description);
     } catch (const lns::LnsError& e) {
-        return failWith(e, QStringLiteral("cannot add the device '%1'").arg(args[1]));
+        return failWith(e, QStringLiteral("cannot add the device '%1'").arg(shown(args[1])));
     }
     return Ok;
 }
@@ -44,9 +46,14 @@ int set(const QStringList& args)
     const QString option = args[2];
     int n = 0;
     if (!wholeNumber(args[3], &n))
-        return fail(QStringLiteral("'%1' is no whole number").arg(args[3]), BadInput);
+        return fail(QStringLiteral("'%1' is no whole number").arg(shown(args[3])), BadInput);
     if (option == QLatin1String("--commissioned") && n != 0 && n != 1)
-        return fail(QStringLiteral("--commissioned takes 0 or 1, not '%1'").arg(args[3]), BadInput);
+        return fail(QStringLiteral("--commissioned takes 0 or 1, not '%1'").arg(shown(args[3])), BadInput);
+    // A device state is one of the platform's state codes (2 "Unconfigured"
+    // to 140 "Cnfg Bypass"), all of them one byte.
+    if (option == QLatin1String("--state") && (n < 0 || n > MaxStateCode))
+        return fail(QStringLiteral("--state takes a state code from 0 to %1, not '%2'").arg(MaxStateCode).arg(shown(args[3])),
+                    BadInput);
     if (option != QLatin1String("--state") && option != QLatin1String("--commissioned")
         && option != QLatin1String("--test"))
         return fail(usage, BadInput);
@@ -63,7 +70,7 @@ int set(const QStringList& args)
         else
             device.setTestResult(n);
     } catch (const lns::LnsError& e) {
-        return failWith(e, QStringLiteral("cannot change the device '%1'").arg(args[1]));
+        return failWith(e, QStringLiteral("cannot change the device '%1'").arg(shown(args[1])));
     }
     return Ok;
 }

@@ -20,8 +20,8 @@ int create(const QStringList& args)
         s.server->Networks().Add(args[0]);
     } catch (const lns::LnsError& e) {
         if (e.number() == static_cast<long>(lns::ErrorCode::NameInUse))
-            return fail(QStringLiteral("the network '%1' exists already").arg(args[0]), BadInput);
-        return failWith(e, QStringLiteral("cannot create the network '%1'").arg(args[0]));
+            return fail(QStringLiteral("the network '%1' exists already").arg(shown(args[0])), BadInput);
+        return failWith(e, QStringLiteral("cannot create the network '%1'").arg(shown(args[0])));
     }
     return Ok;
 }

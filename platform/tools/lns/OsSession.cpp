@@ -33,9 +33,9 @@ bool OsSession::open(const QString& networkName, int* status)
         network = server->Networks().Item(networkName);
     } catch (const lns::LnsError& e) {
         if (e.number() == static_cast<long>(lns::ErrorCode::ObjectNotFound))
-            *status = fail(QStringLiteral("unknown network '%1'").arg(networkName), BadInput);
+            *status = fail(QStringLiteral("unknown network '%1'").arg(shown(networkName)), BadInput);
         else
-            *status = failWith(e, QStringLiteral("cannot open the network '%1'").arg(networkName));
+            *status = failWith(e, QStringLiteral("cannot open the network '%1'").arg(shown(networkName)));
         return false;
     }
     try {
@@ -43,7 +43,7 @@ bool OsSession::open(const QString& networkName, int* status)
         system = network.Systems().Item(1);
         system.Open();
     } catch (const lns::LnsError& e) {
-        *status = failWith(e, QStringLiteral("cannot open the network '%1'").arg(networkName));
+        *status = failWith(e, QStringLiteral("cannot open the network '%1'").arg(shown(networkName)));
         return false;
     }
     return true;
@@ -56,9 +56,9 @@ bool OsSession::device(const QString& path, lns::AppDevice* device, int* status)
         return true;
     } catch (const lns::LnsError& e) {
         if (e.number() == static_cast<long>(lns::ErrorCode::ObjectNotFound))
-            *status = fail(QStringLiteral("unknown device '%1' in network '%2'").arg(path, network.Name()), BadInput);
+            *status = fail(QStringLiteral("unknown device '%1' in network '%2'").arg(shown(path), shown(network.Name())), BadInput);
         else
-            *status = failWith(e, QStringLiteral("cannot read the device '%1'").arg(path));
+            *status = failWith(e, QStringLiteral("cannot read the device '%1'").arg(shown(path)));
         return false;
     }
 }

@@ -2,6 +2,8 @@
 // Subcommands of the lns tool register themselves: each file defines its
 // handlers and one static Subcommand object per name, so adding a command
 // touches no shared list.
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -30,8 +32,18 @@ QTextStream& out();
 QTextStream& err();
 
 // Runs "COMMAND ARGS...": the tool's exit status (the usage on stderr for a
-// missing or unknown command).
+// missing or unknown command; "help", "--help" and "-h" print it on stdout
+// with status 0).
 int run(QStringList args);
+
+// Runs the tool on its arguments as the program received them. An argument
+// that is not valid UTF-8 is refused before any command sees it: decoded, two
+// different such arguments would read as the same text.
+int runBytes(const QList<QByteArray>& args);
+
+// A text from the command line as a message quotes it: control characters
+// and line breaks written as escapes, so the message stays one line.
+QString shown(const QString& text);
 
 // A one-line message on stderr, and the status to return.
 int fail(const QString& message, int status = Failed);

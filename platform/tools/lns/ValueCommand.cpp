@@ -5,10 +5,12 @@
 // value in the user's form or with a decimal point.
 #include "OsSession.h"
 #include "Subcommand.h"
+#include "ValueCheck.h"
 
 #include "common/Locale.h"
 #include "platform/objectserver/CpPath.h"
 #include "platform/objectserver/ObjectServerErrors.h"
+#include "platform/objectserver/ValueText.h"
 
 namespace lnstool {
 
@@ -49,7 +51,7 @@ int nv(QStringList args)
     bool ok = false;
     const int index = args[3].toInt(&ok);
     if (!ok || index < 0)
-        return fail(QStringLiteral("'%1' is no network variable index").arg(args[3]), BadInput);
+        return fail(QStringLiteral("'%1' is no network variable index").arg(shown(args[3])), BadInput);
     OsSession s;
     lns::AppDevice device;
     if (!s.open(args[1], &status) || !s.device(args[2], &device, &status))
@@ -59,8 +61,13 @@ int nv(QStringList args)
         variable = device.Interface().NetworkVariables().Item(index);
     } catch (const lns::LnsError& e) {
         if (e.number() == static_cast<long>(lns::ErrorCode::ObjectNotFound))
-            return fail(QStringLiteral("the device '%1' has no network variable %2").arg(args[2]).arg(index), BadInput);
-        return failWith(e, QStringLiteral("cannot read the device '%1'").arg(args[2]));
+            return fail(QStringLiteral("the device '%1' has no network variable %2").arg(shown(args[2])).arg(index), BadInput);
+        return failWith(e, QStringLiteral("cannot read the device '%1'").arg(shown(args[2])));
+    }
+    if (write) {
+        const QString bad = valueProblem(args[4], variable.TypeName(), lns::typeCarriesNumbers(variable.TypeName()));
+        if (!bad.isEmpty())
+            return fail(QStringLiteral("network variable %1: %2").arg(variable.Name(), bad), BadInput);
     }
     try {
         if (write)
@@ -88,19 +95,24 @@ int cp(QStringList args)
         property = lns::findConfigProperty(device.Interface(), args[3]);
     } catch (const lns::LnsError& e) {
         return fail(QStringLiteral("the device '%1' has no configuration property at '%2' (%3)")
-                        .arg(args[2], args[3], e.description()),
+                        .arg(shown(args[2]), shown(args[3]), e.description()),
                     BadInput);
     }
     if (!property)
-        return fail(QStringLiteral("the device '%1' has no configuration property at '%2'").arg(args[2], args[3]),
+        return fail(QStringLiteral("the device '%1' has no configuration property at '%2'").arg(shown(args[2]), shown(args[3])),
                     BadInput);
+    // A property's type is not known here; its value is stored as number text.
+    if (write) {
+        if (const QString bad = valueProblem(args[4], QString(), true); !bad.isEmpty())
+            return fail(QStringLiteral("configuration property %1: %2").arg(shown(args[3]), bad), BadInput);
+    }
     try {
         if (write)
             property->SetValue(args[4]);
         else
             out() << property->Value() << '\n';
     } catch (const lns::LnsError& e) {
-        return failWith(e, QStringLiteral("configuration property %1").arg(args[3]));
+        return failWith(e, QStringLiteral("configuration property %1").arg(shown(args[3])));
     }
     return Ok;
 }

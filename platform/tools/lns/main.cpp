@@ -7,6 +7,11 @@ int main(int argc, char** argv)
 {
     // The director may need to show nothing, but the platform library links
     // Qt Widgets; a GUI application is created only where a display is needed.
+    // The arguments as bytes: Qt's own list decodes them, and bytes that are
+    // not UTF-8 would reach the commands as replacement characters.
+    QList<QByteArray> args;
+    for (int i = 1; i < argc; ++i)
+        args << QByteArray(argv[i]);
     QCoreApplication app(argc, argv);
-    return lnstool::run(app.arguments().mid(1));
+    return lnstool::runBytes(args);
 }

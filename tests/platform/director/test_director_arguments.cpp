@@ -32,6 +32,9 @@ TEST(DirectorArguments, EveryFormAndTheBadOnes)
         {{"KT-Sorvik PlugIn", "--network"}, false, -1, 0, ""},
         {{"KT-Sorvik PlugIn", "--colour"}, false, -1, 0, ""},
         {{"KT-Sorvik PlugIn", "configure", "a", "b"}, false, -1, 0, ""},
+        // register and deregister act on the open network: a word after them is refused.
+        {{"KT-Sorvik PlugIn", "register", "extra"}, false, -1, 0, ""},
+        {{"KT-Sorvik PlugIn", "--network", "Demo", "deregister", "a/b"}, false, -1, 0, ""},
     };
     for (const Case& c : cases) {
         QString error;

@@ -5,6 +5,7 @@
 #include "platform/objectserver/CpPath.h"
 
 #include <QProcess>
+#include <sys/stat.h>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -162,4 +163,186 @@ TEST_F(Tool, CreatesTheDemoDeviceAndReadsItsValues)
         EXPECT_EQ(table->Value().split(QLatin1Char(' '), Qt::SkipEmptyParts).size(), 22);
     }
     EXPECT_EQ(lns::findConfigProperty(iface, "N:58/C:0:16")->Name(), "SCPTinvrtOut");
+}
+
+namespace {
+
+// Runs the tool with arguments given as bytes (some of them not UTF-8, which
+// a QString argument cannot carry): through the shell's printf.
+ToolRun runLnsBytes(const QList<QByteArray>& args)
+{
+    // Text arguments pass as the script's own arguments (one may be too long
+    // for a script line), the others are made by printf.
+    QString script = QStringLiteral("exec \"$0\"");
+    QStringList passed = {QStringLiteral("-c"), QString(), lnstest::builtProgram("lns")};
+    for (const QByteArray& a : args) {
+        if (QString::fromUtf8(a).toUtf8() == a) {
+            passed << QString::fromUtf8(a);
+            script += QStringLiteral(" \"${%1}\"").arg(passed.size() - 3);
+            continue;
+        }
+        QString octal;
+        for (const char b : a)
+            octal += QStringLiteral("\\%1").arg(static_cast<unsigned char>(b), 3, 8, QLatin1Char('0'));
+        script += QStringLiteral(" \"$(printf '%1')\"").arg(octal);
+    }
+    passed[1] = script;
+    QProcess p;
+    p.start(QStringLiteral("/bin/sh"), passed);
+    ToolRun r;
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.status = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+// A second device whose one variable is a short text.
+lns::DeviceDescription textDevice()
+{
+    lns::DeviceDescription d;
+    d.templateName = QStringLiteral("Text Unit");
+    d.definition.programId = QStringLiteral("9C4B7205140A0409");
+    d.definition.networkVariables = {
+        {0, QStringLiteral("nviLabel"), QStringLiteral("SNVT_str_asc"), lns::NvDirection::Input, QStringLiteral("Hall")}};
+    d.definition.lonMarkObjects = {{0, QStringLiteral("NodeObject"), 0}};
+    return d;
+}
+
+} // namespace
+
+// Every refusal leaves everything as it was: the networks, the devices, their
+// state and every value the tool can set.
+TEST_F(Tool, RefusesNamesAndValuesNoDeviceHoldsAndChangesNothing)
+{
+    lns::addAppDevice(system, QStringLiteral("Floor1/Text"), textDevice());
+    const QString fifo = scratch.filePath("pipe.json");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString large = writeFile("large.json", QByteArray(lns::MaxDeviceDescriptionSize + 1, ' '));
+    const QString badTemplate = writeFile(
+        "template.json", R"({"programId": "9C4B7205140A0408", "templateName": "Room\nUnit", "networkVariables": []})");
+    const QByteArray digits(120000, '7');
+
+    const auto text = system.Subsystems().Item(QStringLiteral("Floor1")).AppDevices().Item(QStringLiteral("Text"));
+    auto snapshot = [&] {
+        QStringList s;
+        for (const lns::Network& n : server->Networks().items())
+            s << n.Name();
+        s << QString::number(system.Subsystems().Count()) << QString::number(system.TemplateLibrary().DeviceTemplates().Count())
+          << QString::number(device.State());
+        for (int nv : {0, 1, 3})
+            s << device.Interface().NetworkVariables().Item(nv).Value();
+        s << text.Interface().NetworkVariables().Item(0).Value();
+        for (const char* cp : {"F:0/C:0:49", "N:3/C:3:6", "C:0:17"})
+            s << lns::findConfigProperty(device.Interface(), QString::fromLatin1(cp))->Value();
+        return s;
+    };
+    const QStringList before = snapshot();
+    ASSERT_EQ(before.size(), 11);
+
+    struct Case {
+        QList<QByteArray> args;
+        const char* says;
+    };
+    const QList<Case> cases = {
+        // net: names one per line, and the same bytes for the same name.
+        {{"net", "create", "L1\nL2"}, "the network name 'L1\\nL2' holds a control character"},
+        {{"net", "create", "Tab\tName"}, "holds a control character"},
+        {{"net", "create", "Bell\x07"}, "'Bell\\x07'"},
+        {{"net", "create", "Q\xff"}, "the argument 'Q\\xFF' is not valid UTF-8 text"},
+        {{"net", "create", "Q\xfe"}, "the argument 'Q\\xFE' is not valid UTF-8 text"},
+        {{"net", "create", "Demo2", "extra"}, "usage"},
+        {{"net", "list", "extra"}, "usage"},
+        // device add: names, and descriptions that are not small regular files.
+        {{"device", "add", "Demo", "Floor1/Bad\x01" "Dev", "--description", demoDescription().toUtf8()},
+         "the device name 'Bad\\x01Dev' holds a control character"},
+        {{"device", "add", "Demo", "Sub\nX/Dev", "--description", demoDescription().toUtf8()}, "'Sub\\nX'"},
+        {{"device", "add", "Demo", "Floor2/Dev\xc3", "--description", demoDescription().toUtf8()}, "not valid UTF-8"},
+        {{"device", "add", "Demo", "Floor2/Dev", "--description", "/dev/zero"}, "/dev/zero is not a regular file"},
+        {{"device", "add", "Demo", "Floor2/Dev", "--description", fifo.toUtf8()}, "pipe.json is not a regular file"},
+        {{"device", "add", "Demo", "Floor2/Dev", "--description", scratch.path().toUtf8()}, "is not a regular file"},
+        {{"device", "add", "Demo", "Floor2/Dev", "--description", large.toUtf8()}, "is larger than 1048576 bytes"},
+        {{"device", "add", "Demo", "Floor2/Dev", "--description", badTemplate.toUtf8()},
+         "the template name 'Room\\nUnit' holds a control character"},
+        // device set: state codes are one byte.
+        {{"device", "set", "Demo", "Floor1/Room", "--state", "-1"}, "--state takes a state code from 0 to 255, not '-1'"},
+        {{"device", "set", "Demo", "Floor1/Room", "--state", "2147483647"}, "from 0 to 255"},
+        {{"device", "set", "Demo", "Floor1/Room", "--state", "256"}, "from 0 to 255"},
+        {{"device", "set", "Demo", "Floor1/Room", "--state", "4", "extra"}, "usage"},
+        // nv set: a temperature, a switch and a text.
+        {{"nv", "set", "Demo", "Floor1/Room", "1", "nan"}, "network variable nvoTemp: 'nan' is not a finite number"},
+        {{"nv", "set", "Demo", "Floor1/Room", "1", "1e999"}, "'1e999' is not a finite number"},
+        {{"nv", "set", "Demo", "Floor1/Room", "1", "-Infinity"}, "not a finite number"},
+        {{"nv", "set", "Demo", "Floor1/Room", "1", digits}, "has 120000 characters; a device's number has at most 32"},
+        {{"nv", "set", "Demo", "Floor1/Room", "1", "+2\n1.0"}, "the value '+2\\n1.0' holds a control character"},
+        {{"nv", "set", "Demo", "Floor1/Room", "1", "+21\xff"}, "not valid UTF-8 text"},
+        {{"nv", "set", "Demo", "Floor1/Room", "3", "100.0 inf"}, "network variable nvoHigh: 'inf' is not a finite number"},
+        {{"nv", "set", "Demo", "Floor1/Text", "0", QByteArray(31, 'x')},
+         "the value has 31 characters; a SNVT_str_asc holds at most 30"},
+        {{"nv", "set", "Demo", "Floor1/Text", "0", "Hall\r"}, "holds a control character"},
+        {{"nv", "set", "Demo", "Floor1/Room", "1", "+1.0", "extra"}, "usage"},
+        // cp set: the type is not known; the value is number text.
+        {{"cp", "set", "Demo", "Floor1/Room", "F:0/C:0:49", "NaN"}, "configuration property F:0/C:0:49: 'NaN' is not a finite number"},
+        {{"cp", "set", "Demo", "Floor1/Room", "F:0/C:0:49", "-1e400"}, "not a finite number"},
+        {{"cp", "set", "Demo", "Floor1/Room", "N:3/C:3:6", "0." + digits}, "has 120002 characters"},
+        {{"cp", "set", "Demo", "Floor1/Room", "C:0:17", "Room\t2"}, "holds a control character"},
+        {{"cp", "set", "Demo", "Floor1/Room", "C:0:17", "Room \xe2\x80\xa8" "2"}, "'Room \\u2028" "2'"},
+        // director: register and deregister take no path.
+        {{"director", "KT-Sorvik PlugIn", "register", "extra"}, "too many arguments"},
+        {{"director", "KT-Sorvik PlugIn", "deregister", "extra"}, "too many arguments"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf8(c.args.join(' ').left(120)).toStdString());
+        const ToolRun r = runLnsBytes(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.says))) << r.err.left(300).toStdString();
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
+TEST_F(Tool, TakesTheValuesAndNamesADeviceHolds)
+{
+    lns::addAppDevice(system, QStringLiteral("Floor1/Text"), textDevice());
+    const QList<std::pair<QStringList, QString>> cases = {
+        {{"nv", "set", "Demo", "Floor1/Room", "1", "-274.0"}, "-274.0\n"},
+        {{"nv", "set", "Demo", "Floor1/Room", "1", "+0.0000000000000000000000000001"}, "+0.0000000000000000000000000001\n"},
+        {{"nv", "set", "Demo", "Floor1/Text", "0", QString(30, QLatin1Char('x'))}, QString(30, QLatin1Char('x')) + "\n"},
+        // A text type carries no numbers: "nan" is a word there.
+        {{"nv", "set", "Demo", "Floor1/Text", "0", "nan"}, "nan\n"},
+        {{"cp", "set", "Demo", "Floor1/Room", "N:3/C:3:6", "ST_ON"}, "ST_ON\n"},
+        {{"cp", "set", "Demo", "Floor1/Room", "C:0:17", "Raum Süd"}, "Raum Süd\n"},
+    };
+    for (const auto& [args, stored] : cases) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const ToolRun r = runLns(args);
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        QStringList get = args.mid(0, 5);
+        get[1] = QStringLiteral("get");
+        EXPECT_EQ(runLns(get).out, stored);
+    }
+    for (const QString& name : {QStringLiteral("Halle Süd"), QStringLiteral("Bâtiment 2")}) {
+        ASSERT_EQ(runLns({"net", "create", name}).status, 0) << name.toStdString();
+        EXPECT_TRUE(runLns({"net", "list"}).out.contains(name + "\n"));
+    }
+}
+
+TEST(LnsHelp, EveryFormPrintsTheUsageWithStatusZero)
+{
+    for (const char* form : {"help", "--help", "-h"}) {
+        SCOPED_TRACE(form);
+        const ToolRun r = runLns({QString::fromLatin1(form)});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_TRUE(r.out.startsWith("usage: lns COMMAND [ARGS]\n")) << r.out.toStdString();
+        EXPECT_TRUE(r.out.contains("  lns net create NAME | net list\n"));
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    }
+    const ToolRun none = runLns({});
+    EXPECT_EQ(none.status, 2);
+    EXPECT_TRUE(none.err.startsWith("usage: lns COMMAND [ARGS]\n"));
+    EXPECT_EQ(runLns({"--helpme"}).status, 2);
 }
