@@ -11,7 +11,9 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QDBusPendingCall>
 #include <QThread>
@@ -79,6 +81,37 @@ TEST_F(DirectorEndToEnd, RegistrationWritesTheTenValuesAndTheActivationFile)
     EXPECT_TRUE(QString::fromUtf8(file.readAll())
                     .contains(QStringLiteral("Exec=") + lnstest::builtProgram(QStringLiteral("KT-Sorvik"))
                               + QStringLiteral(" /automation\n")));
+}
+
+// The bus starts the program from a path holding everything its activation
+// files escape: blanks, quotes, a backslash, a tab and a line break.
+TEST_F(DirectorEndToEnd, TheBusStartsAProgramWhosePathNeedsEscaping)
+{
+    QTemporaryDir place;
+    const QString folder = place.filePath(QStringLiteral("it's a \\ \"dir\" $HOME #1\tand\nmore"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString link = folder + QStringLiteral("/KT-Sorvik");
+    ASSERT_TRUE(QFile::link(lnstest::builtProgram(QStringLiteral("KT-Sorvik")), link));
+    QString error;
+    ASSERT_TRUE(lns::registerServer(busName, link, &error)) << error.toStdString();
+
+    auto call = [&](const QString& member, const QVariantList& args) {
+        auto m = QDBusMessage::createMethodCall(busName, "/", "LNS.PlugInFactory", member);
+        m.setArguments(args);
+        return connection.call(m);
+    };
+    const QDBusMessage created = call("CreateObject", {});
+    ASSERT_EQ(created.type(), QDBusMessage::ReplyMessage) << created.errorMessage().toStdString();
+    const auto pid = connection.interface()->servicePid(busName);
+    ASSERT_TRUE(pid.isValid());
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid.value()));
+    ASSERT_TRUE(cmdline.open(QIODevice::ReadOnly));
+    const QList<QByteArray> argv = cmdline.readAll().split('\0');
+    EXPECT_EQ(QFile::decodeName(argv.value(0)), link);
+    EXPECT_EQ(argv.value(1), QByteArray("/automation"));
+    EXPECT_EQ(call("ReleaseObject", {QVariant::fromValue(created.arguments().value(0).value<QDBusObjectPath>())}).type(),
+              QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(waitUntil([&] { return !pluginRunning(); }));
 }
 
 TEST_F(DirectorEndToEnd, ConfigureReachesTheDemoDeviceAndTheLastReleaseEndsThePlugIn)

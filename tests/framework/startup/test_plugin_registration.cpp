@@ -246,3 +246,39 @@ TEST_F(PluginRegistrationTest, ADeregistrationThatFailsLeavesThePlugInStartable)
 }
 
 } // namespace
+
+namespace {
+
+// A deregistration that visits the networks marks the entry first, so one
+// that ends before the entry goes is seen as unfinished; the entry takes the
+// mark with it, and a registration writes the ten values only.
+TEST_F(PluginRegistrationTest, TheSweepRunsUnderTheMarkThatTheEntryTakesWithIt)
+{
+    QStringList marksSeen;
+    fw::CommandRegistration bodies;
+    bodies.DeregisterFromAllNetworks = [&](bool) {
+        marksSeen << value(fw::deregistrationMark());
+        return QStringList();
+    };
+    fw::setCommandRegistration(bodies);
+    for (int mode : {0, 1, -1}) {
+        ASSERT_TRUE(fw::RegisterPlugIn(false).ok);
+        EXPECT_TRUE(fw::DeregisterPlugIn(mode, false).ok) << mode;
+        EXPECT_FALSE(entryPresent()) << mode;
+        EXPECT_FALSE(recordPresent()) << mode;
+    }
+    EXPECT_EQ(marksSeen, QStringList({"0", "1"}));
+
+    // An entry that kept its mark (the process ended during the sweep) loses
+    // it when the plug-in is registered again; with no entry there is nothing to mark.
+    ASSERT_TRUE(fw::markDeregistrationBegun(true));
+    EXPECT_FALSE(entryPresent());
+    ASSERT_TRUE(fw::RegisterPlugIn(false).ok);
+    ASSERT_TRUE(fw::markDeregistrationBegun(false));
+    EXPECT_EQ(value(fw::deregistrationMark()), QStringLiteral("0"));
+    ASSERT_TRUE(fw::RegisterPlugIn(false).ok);
+    EXPECT_TRUE(value(fw::deregistrationMark()).isEmpty());
+    EXPECT_EQ(lns::Registry().valueNames(lns::Hive::LocalMachine, key).size(), 10);
+}
+
+} // namespace

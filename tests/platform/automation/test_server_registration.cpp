@@ -51,15 +51,31 @@ TEST_F(ServerRegistrationTest, WritesTheActivationFileAndTheRecord)
     EXPECT_EQ(lns::registeredProgram(QStringLiteral("KT_Sorvik.LNSPlugInAPI")), QStringLiteral("/opt/kt/KT-Sorvik"));
 }
 
-TEST_F(ServerRegistrationTest, QuotesAPathWithBlanksAndRefusesOneWithAQuote)
+// The Exec value is read as a service-file value (backslash escapes) and then
+// split like a shell line (single quotes): each path comes back whole.
+TEST_F(ServerRegistrationTest, WritesEachPathAsTheBusReadsItAndRefusesOneThatIsNoText)
 {
-    ASSERT_TRUE(lns::registerServer(QStringLiteral("A.B"), QStringLiteral("/opt/my plug-ins/KT-Sorvik")));
-    EXPECT_TRUE(readFile(lns::activationFilePath(QStringLiteral("A.B")))
-                    .contains(QStringLiteral("Exec='/opt/my plug-ins/KT-Sorvik' /automation\n")));
+    const QList<std::pair<QString, QString>> cases = {
+        {"/opt/kt/KT-Sorvik", "Exec=/opt/kt/KT-Sorvik /automation\n"},
+        {"/opt/my plug-ins/KT-Sorvik", "Exec='/opt/my plug-ins/KT-Sorvik' /automation\n"},
+        {"/opt/it's/x", "Exec='/opt/it'\\\\''s/x' /automation\n"},
+        {"/opt/a\\b/x", "Exec='/opt/a\\\\b/x' /automation\n"},
+        {"/opt/\"$HOME\" #1/x", "Exec='/opt/\"$HOME\" #1/x' /automation\n"},
+        {"/opt/tab\there/line\nbreak\r/x", "Exec='/opt/tab\\there/line\\nbreak\\r/x' /automation\n"},
+    };
+    for (const auto& [path, line] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        QString error;
+        ASSERT_TRUE(lns::registerServer(QStringLiteral("A.B"), path, &error)) << error.toStdString();
+        EXPECT_TRUE(readFile(lns::activationFilePath(QStringLiteral("A.B"))).endsWith(line))
+            << readFile(lns::activationFilePath(QStringLiteral("A.B"))).toStdString();
+        EXPECT_EQ(lns::registeredProgram(QStringLiteral("A.B")), path);
+    }
     QString error;
-    EXPECT_FALSE(lns::registerServer(QStringLiteral("C.D"), QStringLiteral("/opt/it's/x"), &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(lns::registerServer(QStringLiteral("C.D"), QStringLiteral("/opt/bad\uFFFD/x"), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("not valid UTF-8 text"))) << error.toStdString();
     EXPECT_FALSE(QFile::exists(lns::activationFilePath(QStringLiteral("C.D"))));
+    EXPECT_TRUE(lns::registeredProgram(QStringLiteral("C.D")).isEmpty());
 }
 
 TEST_F(ServerRegistrationTest, UnregisteringRemovesBothAndCountsWhatIsMissingAsRemoved)
