@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > 512)
         return 0;   // a command line, not a file
     QStringList args;
-    for (const QByteArray& part : lnsfuzz::bytesOf(data, size).split('\0'))
+    const QList<QByteArray> bytes = lnsfuzz::bytesOf(data, size).split('\0');
+    for (const QByteArray& part : bytes)
         args << QString::fromUtf8(part);
     // Paths from the input stay inside the fuzzer's own root, the current
     // folder: reading a device or a pipe elsewhere would only make the run wait.
@@ -47,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QDir(root()).removeRecursively();
     QDir().mkpath(root());
     QDir::setCurrent(root());
-    const int status = lnstool::run(args);
+    // As the program runs: arguments that are not UTF-8 are refused first.
+    const int status = lnstool::runBytes(bytes);
     LNS_FUZZ_EXPECT(status == lnstool::Ok || status == lnstool::Failed || status == lnstool::BadInput);
     return 0;
 }
