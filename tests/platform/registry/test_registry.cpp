@@ -232,3 +232,32 @@ TEST_F(RegistryTest, DeleteTreeIsOneStepThatADeniedWriteLeavesWhole)
     EXPECT_TRUE(r.valueNames(Hive::LocalMachine, "T\\P\\a").isEmpty());
     EXPECT_EQ(r.subKeys(Hive::LocalMachine, "T"), QStringList());
 }
+
+namespace {
+
+// Several keys in one step: all of them as given, or none changed when one
+// of them fails.
+TEST_F(RegistryTest, SetKeysChangesEveryKeyOrNone)
+{
+    Registry r;
+    ASSERT_TRUE(r.setValues(Hive::LocalMachine, "SOFTWARE\\Old", {{"v", RegValue::string("old")}}));
+    ASSERT_TRUE(r.setKeys({{Hive::LocalMachine, "SOFTWARE\\A", QList<std::pair<QString, RegValue>>{{"", RegValue::string("a")}}},
+                           {Hive::LocalMachine, "SOFTWARE\\B\\C", QList<std::pair<QString, RegValue>>{{"x", RegValue::dword(1)}}},
+                           {Hive::LocalMachine, "SOFTWARE\\Old", std::nullopt}}));
+    EXPECT_EQ(r.value(Hive::LocalMachine, "SOFTWARE\\A", "")->text(), "a");
+    EXPECT_EQ(r.value(Hive::LocalMachine, "SOFTWARE\\B\\C", "x")->number(), 1u);
+    EXPECT_FALSE(r.keyExists(Hive::LocalMachine, "SOFTWARE\\Old"));
+
+    // The second key's value is refused: the deletion before it stays undone too.
+    refuseNewValues(root.file("registry.db"));
+    EXPECT_FALSE(r.setKeys({{Hive::LocalMachine, "SOFTWARE\\A", std::nullopt},
+                            {Hive::LocalMachine, "SOFTWARE\\D", QList<std::pair<QString, RegValue>>{{"y", RegValue::string("y")}}}}));
+    EXPECT_FALSE(r.lastError().isEmpty());
+    EXPECT_EQ(r.value(Hive::LocalMachine, "SOFTWARE\\A", "")->text(), "a");
+    EXPECT_FALSE(r.keyExists(Hive::LocalMachine, "SOFTWARE\\D"));
+    // A hive's top is never a key to set.
+    EXPECT_FALSE(r.setKeys({{Hive::LocalMachine, "SOFTWARE\\A", std::nullopt}, {Hive::LocalMachine, "", std::nullopt}}));
+    EXPECT_TRUE(r.keyExists(Hive::LocalMachine, "SOFTWARE\\A"));
+}
+
+} // namespace
