@@ -14,6 +14,15 @@ const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Propert
 const QString objectInterface = QStringLiteral("LNS.LNSPlugInAPI");
 // libdbus reads the largest timeout as "wait for ever".
 constexpr int noTimeout = std::numeric_limits<int>::max();
+
+// The plug-in process is no longer there to answer (it ended, or is ending
+// and refuses every call).
+bool pluginGone(const QDBusMessage& reply)
+{
+    const QString name = reply.errorName();
+    return name == QDBusError::errorString(QDBusError::ServiceUnknown)
+        || name == QDBusError::errorString(QDBusError::NoServer);
+}
 } // namespace
 
 AutomationClient::AutomationClient(QDBusConnection connection, QString busName)
@@ -24,7 +33,7 @@ AutomationClient::AutomationClient(QDBusConnection connection, QString busName)
 QDBusMessage AutomationClient::send(const QString& path, const QString& interface, const QString& member,
                                     const QVariantList& arguments)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(m_busName, path, interface, member);
+    QDBusMessage call = QDBusMessage::createMethodCall(m_peer.isEmpty() ? m_busName : m_peer, path, interface, member);
     call.setArguments(arguments);
     return m_connection.call(call, QDBus::Block, noTimeout);
 }
@@ -54,6 +63,7 @@ bool AutomationClient::create()
     if (!ok(reply))
         return false;
     m_path = reply.arguments().value(0).value<QDBusObjectPath>().path();
+    m_peer = reply.service();
     return true;
 }
 
@@ -82,8 +92,9 @@ bool AutomationClient::release()
         return true;
     const QString path = m_path;
     m_path.clear();
-    return ok(send(QStringLiteral("/"), QString::fromLatin1(AutomationServer::factoryInterface),
-                   QStringLiteral("ReleaseObject"), {QVariant::fromValue(QDBusObjectPath(path))}));
+    const QDBusMessage reply = send(QStringLiteral("/"), QString::fromLatin1(AutomationServer::factoryInterface),
+                                    QStringLiteral("ReleaseObject"), {QVariant::fromValue(QDBusObjectPath(path))});
+    return pluginGone(reply) || ok(reply);
 }
 
 } // namespace lns
