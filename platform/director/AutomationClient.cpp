@@ -3,6 +3,7 @@
 #include "platform/automation/AutomationError.h"
 #include "platform/automation/AutomationServer.h"
 
+#include <QDBusConnectionInterface>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <limits>
@@ -14,15 +15,6 @@ const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Propert
 const QString objectInterface = QStringLiteral("LNS.LNSPlugInAPI");
 // libdbus reads the largest timeout as "wait for ever".
 constexpr int noTimeout = std::numeric_limits<int>::max();
-
-// The plug-in process is no longer there to answer (it ended, or is ending
-// and refuses every call).
-bool pluginGone(const QDBusMessage& reply)
-{
-    const QString name = reply.errorName();
-    return name == QDBusError::errorString(QDBusError::ServiceUnknown)
-        || name == QDBusError::errorString(QDBusError::NoServer);
-}
 } // namespace
 
 AutomationClient::AutomationClient(QDBusConnection connection, QString busName)
@@ -94,7 +86,19 @@ bool AutomationClient::release()
     m_path.clear();
     const QDBusMessage reply = send(QStringLiteral("/"), QString::fromLatin1(AutomationServer::factoryInterface),
                                     QStringLiteral("ReleaseObject"), {QVariant::fromValue(QDBusObjectPath(path))});
-    return pluginGone(reply) || ok(reply);
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return true;
+    // A plug-in that is ending refuses every call; its objects end with it.
+    if (reply.errorName() == QDBusError::errorString(QDBusError::NoServer))
+        return true;
+    // One that has ended is unknown to the bus. Asked about it once more, the
+    // bus answers after every message it sent about that end, so none of them
+    // is still being handled while the director ends.
+    if (reply.errorName() == QDBusError::errorString(QDBusError::ServiceUnknown)) {
+        m_connection.interface()->isServiceRegistered(m_peer);
+        return true;
+    }
+    return ok(reply);
 }
 
 } // namespace lns
