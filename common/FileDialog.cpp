@@ -1,5 +1,7 @@
 #include "common/FileDialog.h"
 
+#include "common/DialogAnswers.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -82,6 +84,7 @@ public:
     {
         QFileDialog dialog(QApplication::activeWindow());
         prepareFileDialog(dialog, r);
+        answerWhenShown(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().constFirst();

@@ -1,6 +1,7 @@
 #include "common/MessageBox.h"
 
 #include "common/AppTitle.h"
+#include "common/DialogAnswers.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -65,6 +66,7 @@ public:
             if (i == request.defaultButton)
                 box.setDefaultButton(b);
         }
+        answerWhenShown(box);
         box.exec();
         const auto clicked = box.standardButton(box.clickedButton());
         for (const auto& s : specs)

@@ -110,7 +110,16 @@ QString ReadXifProgramId(const QString& path)
     }
     QString why;
     const std::optional<QString> id = lns::xifProgramId(*line, &why);
-    return id ? *id : QString();
+    if (!id)
+        return QString();
+    if (line->at(0) < QLatin1Char('8'))
+        return *id;
+    // The standard form as the file writes it: the family match compares it
+    // as written, so a file in lower-case digits is no file of the family.
+    QString written;
+    for (int f = 0; f < 8; ++f)
+        written += line->mid(3 * f, 2);
+    return written;
 }
 
 bool IsDirectory(const QString& path)

@@ -9,10 +9,10 @@
 namespace fw {
 
 // The program ID of an interface file: line 4, or line 5 when line 4 is
-// blank, as eight two-digit hexadecimal fields, upper-cased (or the text form
-// when the line begins below "8"). Empty for a name that does not end in
-// ".XIF" (any case), a missing or unreadable file, anything but a plain file,
-// or a line that is no ID. Only the first lines are read, each of bounded
+// blank, as eight two-digit hexadecimal fields joined as the file writes them
+// (or the text form when the line begins below "8"). Empty for a name that
+// does not end in ".XIF" (any case), a missing or unreadable file, anything
+// but a plain file, or a line that is no ID. Only the first lines are read, each of bounded
 // length: a file whose first lines are longer is no interface file.
 QString ReadXifProgramId(const QString& path);
 

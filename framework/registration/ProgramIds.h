@@ -22,8 +22,10 @@ QString familyProgramId(const QString& head, int model);
 std::optional<int> programIdModel(const QString& programId);
 
 // Whether an interface file's program ID belongs to the family of the wanted
-// one: the same first 14 characters (the wanted ID upper-cased), and a model
-// that is the wanted one or lies in the plug-in's range.
+// one: the same first 14 characters, the file's as written and the wanted
+// ID's upper-cased (so lower-case digits in a file never match), and a model,
+// its last two digits read as hexadecimal, that is the wanted one or lies in
+// the plug-in's range.
 bool belongsToFamily(const QString& fileProgramId, const QString& wantedProgramId, ModelRange range);
 
 } // namespace fw

@@ -41,9 +41,26 @@ int serverRegistration(bool add)
     return ok ? 0 : failWith(why);
 }
 
+// The plug-in ends by its own rules only (its last director gone, its bus
+// gone, its shown window closed, its registration dialog closed), never
+// because the last visible window closed: with the device window hidden that
+// is a message box, a file dialog or the progress window of a command, and
+// the command has still to answer its director.
+void keepRunningWithoutWindows(QApplication& app)
+{
+    app.setQuitOnLastWindowClosed(false);
+}
+
 } // namespace
 
-void endAfterBusLost()
+int objectWaitMs()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("LNS_PLUGIN_OBJECT_WAIT_MS", &ok);
+    return ok && ms > 0 ? ms : defaultObjectWaitMs;
+}
+
+void endUnlessWindowShown()
 {
     fMain* window = fMain::loaded();
     if (!window)
@@ -71,7 +88,10 @@ int serveDirectors(QApplication& app)
     // Without its bus no director can reach the plug-in again, and the server
     // has released every object: a hidden window ends now, a shown one ends
     // when the user closes it.
-    QObject::connect(&server, &lns::AutomationServer::busLost, &endAfterBusLost);
+    QObject::connect(&server, &lns::AutomationServer::busLost, &endUnlessWindowShown);
+    // Started for a call that asks for no object, nobody would ever end it.
+    QObject::connect(&server, &lns::AutomationServer::noObjectAsked, &endUnlessWindowShown);
+    server.expectObjectWithin(objectWaitMs());
     const int status = app.exec();
     // Every reply given, the last release's among them, is out before the process ends.
     server.finish();
@@ -128,6 +148,7 @@ int runPlugin(int argc, char** argv, const ProfileConstants& constants)
     }
     case StartForm::ServeBus: {
         QApplication app(argc, argv);
+        keepRunningWithoutWindows(app);
         const ObjectServerRelease release;
         return serveDirectors(app);
     }
@@ -142,6 +163,7 @@ int runPlugin(int argc, char** argv, const ProfileConstants& constants)
         break;
     }
     QApplication app(argc, argv);
+    keepRunningWithoutWindows(app);
     const ObjectServerRelease release;
     setProcessEnd([] { QCoreApplication::exit(0); });
     const int status = Main(arguments);

@@ -17,9 +17,15 @@ int runPlugin(int argc, char** argv, const ProfileConstants& constants);
 // registration dialog and returns -1 (the caller then runs the event loop).
 int Main(const QStringList& arguments);
 
-// What a plug-in started by the bus does when its bus is gone, every object
-// released: it ends at once when its window is hidden or was never loaded;
-// a shown window stays until the user closes it, which then ends the plug-in.
-void endAfterBusLost();
+// What a plug-in started by the bus does when its bus is gone (every object
+// released) or when no director asked it for an object in time: it ends at
+// once when its window is hidden or was never loaded; a shown window stays
+// until the user closes it, which then ends the plug-in.
+void endUnlessWindowShown();
+
+// How long a plug-in started by the bus waits for its first object before it
+// ends; LNS_PLUGIN_OBJECT_WAIT_MS (milliseconds) sets another time.
+constexpr int defaultObjectWaitMs = 5000;
+int objectWaitMs();
 
 } // namespace fw

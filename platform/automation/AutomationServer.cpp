@@ -228,10 +228,21 @@ QString AutomationServer::introspect(const QString& path) const
     return it == m_objects.end() ? QString() : interfaceXml(it->second.object->members());
 }
 
+void AutomationServer::expectObjectWithin(int milliseconds)
+{
+    QTimer::singleShot(milliseconds, this, [this] {
+        if (!m_objectAsked && !m_finished)
+            Q_EMIT noObjectAsked();
+    });
+}
+
 bool AutomationServer::handleMessage(const QDBusMessage& message, const QDBusConnection& connection)
 {
     if (message.type() != QDBusMessage::MethodCallMessage)
         return false;
+    // Noted on arrival: a create that waits in the queue counts already.
+    if (message.path() == QLatin1String("/") && message.member() == QLatin1String("CreateObject"))
+        m_objectAsked = true;
     QDBusConnection conn = connection;
     enqueue([this, message, conn] { handleCall(message, conn); });
     return true;

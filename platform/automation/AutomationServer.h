@@ -47,7 +47,15 @@ public:
     // before the process ends.
     void finish();
 
+    // A server the bus started for a call that asks for no object (a call
+    // for an object of an instance that has ended, an introspection) would
+    // wait for ever: when no CreateObject has arrived within the time from
+    // now, noObjectAsked() is emitted. Call it after start().
+    void expectObjectWithin(int milliseconds);
+
 Q_SIGNALS:
+    // No CreateObject arrived within the time given to expectObjectWithin().
+    void noObjectAsked();
     // The connection to the bus was lost (the session ended, the bus daemon
     // was killed). Every object has been released by then, as when each
     // director leaves the bus.
@@ -97,6 +105,7 @@ private:
     bool m_started = false;
     bool m_nameGivenUp = false;
     bool m_finished = false;
+    bool m_objectAsked = false;   // a CreateObject has arrived
 };
 
 } // namespace lns

@@ -3,6 +3,7 @@
 #include "platform/automation/AutomationError.h"
 #include "platform/automation/AutomationServer.h"
 
+#include <QDBusConnectionInterface>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <limits>
@@ -24,7 +25,7 @@ AutomationClient::AutomationClient(QDBusConnection connection, QString busName)
 QDBusMessage AutomationClient::send(const QString& path, const QString& interface, const QString& member,
                                     const QVariantList& arguments)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(m_busName, path, interface, member);
+    QDBusMessage call = QDBusMessage::createMethodCall(m_peer.isEmpty() ? m_busName : m_peer, path, interface, member);
     call.setArguments(arguments);
     return m_connection.call(call, QDBus::Block, noTimeout);
 }
@@ -54,6 +55,7 @@ bool AutomationClient::create()
     if (!ok(reply))
         return false;
     m_path = reply.arguments().value(0).value<QDBusObjectPath>().path();
+    m_peer = reply.service();
     return true;
 }
 
@@ -82,8 +84,21 @@ bool AutomationClient::release()
         return true;
     const QString path = m_path;
     m_path.clear();
-    return ok(send(QStringLiteral("/"), QString::fromLatin1(AutomationServer::factoryInterface),
-                   QStringLiteral("ReleaseObject"), {QVariant::fromValue(QDBusObjectPath(path))}));
+    const QDBusMessage reply = send(QStringLiteral("/"), QString::fromLatin1(AutomationServer::factoryInterface),
+                                    QStringLiteral("ReleaseObject"), {QVariant::fromValue(QDBusObjectPath(path))});
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return true;
+    // A plug-in that is ending refuses every call; its objects end with it.
+    if (reply.errorName() == QDBusError::errorString(QDBusError::NoServer))
+        return true;
+    // One that has ended is unknown to the bus. Asked about it once more, the
+    // bus answers after every message it sent about that end, so none of them
+    // is still being handled while the director ends.
+    if (reply.errorName() == QDBusError::errorString(QDBusError::ServiceUnknown)) {
+        m_connection.interface()->isServiceRegistered(m_peer);
+        return true;
+    }
+    return ok(reply);
 }
 
 } // namespace lns

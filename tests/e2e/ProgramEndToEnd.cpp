@@ -1,6 +1,9 @@
 #include "ProgramEndToEnd.h"
 
 #include <QDBusConnectionInterface>
+#include <QDBusMetaType>
+#include <QDir>
+#include <QFile>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
@@ -8,6 +11,8 @@
 #include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace lnstest {
 
@@ -68,6 +73,73 @@ bool ProgramSession::waitUntil(const std::function<bool()>& condition)
         QThread::msleep(20);
     }
     return true;
+}
+
+void ProgramSession::setPluginEnvironment(const QMap<QString, QString>& variables)
+{
+    qDBusRegisterMetaType<QMap<QString, QString>>();
+    auto m = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                            QStringLiteral("org.freedesktop.DBus"),
+                                            QStringLiteral("UpdateActivationEnvironment"));
+    m.setArguments({QVariant::fromValue(variables)});
+    const QDBusMessage reply = connection.call(m);
+    ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+}
+
+void ProgramSession::answerDialogs(const QStringList& answers)
+{
+    const QString answersFile = root.file(QStringLiteral("dialog-answers"));
+    const QString shownFile = root.file(QStringLiteral("dialogs-shown"));
+    QFile::remove(shownFile);
+    QFile file(answersFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (const QString& a : answers)
+        file.write(a.toUtf8() + '\n');
+    file.close();
+    setPluginEnvironment({{QStringLiteral("LNS_DIALOG_ANSWERS"), answersFile},
+                          {QStringLiteral("LNS_DIALOGS_SHOWN"), shownFile}});
+}
+
+QStringList ProgramSession::dialogsShown() const
+{
+    QFile file(root.file(QStringLiteral("dialogs-shown")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    lines.removeAll(QString());
+    return lines;
+}
+
+QList<qint64> ProgramSession::pluginProcesses()
+{
+    // The bus tells every program it starts its own address.
+    const QByteArray starter = "DBUS_STARTER_ADDRESS=" + bus.address().toUtf8();
+    QList<qint64> running;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        bool numeric = false;
+        const qint64 pid = entry.toLongLong(&numeric);
+        QFile environment(QStringLiteral("/proc/%1/environ").arg(entry));
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!numeric || !environment.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly))
+            continue;
+        if (!environment.readAll().split('\0').contains(starter))
+            continue;
+        // "pid (name) state ...": an ended process waiting for its parent is gone.
+        const QByteArray text = stat.readAll();
+        if (text.mid(text.lastIndexOf(')') + 2, 1) != "Z")
+            running << pid;
+    }
+    return running;
+}
+
+bool ProgramSession::noPluginLeft()
+{
+    if (waitUntil([&] { return pluginProcesses().isEmpty(); }))
+        return true;
+    for (qint64 pid : pluginProcesses())
+        ::kill(pid_t(pid), SIGKILL);
+    return false;
 }
 
 void ProgramSession::expectRegisteredConfiguredAndShown()

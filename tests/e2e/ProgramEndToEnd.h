@@ -6,6 +6,8 @@
 #include "support/TempRoot.h"
 
 #include <QDBusConnection>
+#include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -43,6 +45,21 @@ public:
     bool pluginRunning();
     // Waits (at most a minute) until the condition holds.
     static bool waitUntil(const std::function<bool()>& condition);
+
+    // Variables of the environment the bus starts the plug-in with from now on.
+    void setPluginEnvironment(const QMap<QString, QString>& variables);
+    // The real message boxes and file dialogs of the plug-ins the bus starts
+    // from now on take these answers in turn (common/DialogAnswers.h); what
+    // they showed is recorded anew.
+    void answerDialogs(const QStringList& answers);
+    // One line per dialog shown since answerDialogs(): "box", title, text,
+    // answer or "file", title, answer, tab-separated.
+    QStringList dialogsShown() const;
+    // The plug-in processes the bus started that are still running.
+    QList<qint64> pluginProcesses();
+    // Waits (at most a minute) until no plug-in process the bus started runs;
+    // false, and each one killed, when some still do.
+    bool noPluginLeft();
 
     // The installer's whole path: the Supported Commands registered in "Demo"
     // (the program's application on its template), then a configure command

@@ -358,6 +358,47 @@ TEST_F(PlugInAndItsBus, WithItsWindowShownItOutlivesItsBus)
     endForGood(pid);
 }
 
+// Started by the bus for a call that asks for no object (a call for an object
+// of an instance that has ended, an introspection), the plug-in answers it
+// and ends by itself once its time is up; one that gets an object stays.
+TEST_F(PlugInAndItsBus, AnActivationThatGetsNoObjectEndsWithinItsTime)
+{
+    session.setPluginEnvironment({{QStringLiteral("LNS_PLUGIN_OBJECT_WAIT_MS"), QStringLiteral("1000")}});
+    const QString noObject = QStringLiteral("/LNSPlugInAPI/1");
+    const struct {
+        const char* name;
+        QString path;
+        QString interface;
+        QString member;
+        QVariantList args;
+        QString error;
+    } calls[] = {
+        {"a release", "/", "LNS.PlugInFactory", "ReleaseObject", {QVariant::fromValue(QDBusObjectPath(noObject))},
+         "org.freedesktop.DBus.Error.InvalidArgs"},
+        {"a property", noObject, "org.freedesktop.DBus.Properties", "Get", {"LNS.LNSPlugInAPI", "Visible"},
+         "org.freedesktop.DBus.Error.UnknownObject"},
+        {"an introspection", "/", "org.freedesktop.DBus.Introspectable", "Introspect", {}, ""},
+    };
+    for (const auto& c : calls) {
+        const QDBusMessage reply = call(c.path, c.interface, c.member, c.args);
+        EXPECT_EQ(reply.errorName(), c.error) << c.name << ": " << reply.errorMessage().toStdString();
+        const qint64 pid = pluginPid();
+        ASSERT_GT(pid, 0) << c.name;
+        EXPECT_TRUE(waitUntil([&] { return processGone(pid); })) << c.name;
+        endForGood(pid);
+    }
+
+    const QDBusObjectPath path = createObject();
+    const qint64 pid = pluginPid();
+    ASSERT_GT(pid, 0);
+    QThread::msleep(2500);
+    EXPECT_FALSE(processGone(pid));
+    EXPECT_EQ(call("/", "LNS.PlugInFactory", "ReleaseObject", {QVariant::fromValue(path)}).type(),
+              QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(waitUntil([&] { return processGone(pid); }));
+    endForGood(pid);
+}
+
 TEST_F(PlugInAndItsBus, ADirectorArrivingAsTheLastReleaseEndsThePlugInGetsAPlugIn)
 {
     for (int round = 0; round < 5; ++round) {

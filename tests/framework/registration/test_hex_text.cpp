@@ -69,6 +69,7 @@ TEST(ProgramIds, FamilyMatchTakesTheWantedModelOrTheRange)
         {"9C4B72053D0A0485", "9C4B72053D0A048A", meter, true},
         {"9C4B72053D0A0405", "9C4B72053D0A048A", meter, false},
         {"9C4B72053D0A0405", "9C4B72053D0A0405", meter, true},
+        {"9c4b72053d0a0481", "9C4B72053D0A048A", meter, false},     // a file's ID is compared as written
         {"9C4B7205140A04", "9C4B7205140A0400", framework, false},     // short
         {"9C4B7205140A04ZZ", "9C4B7205140A0400", framework, false},   // no model
     };

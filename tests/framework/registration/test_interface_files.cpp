@@ -46,7 +46,7 @@ TEST_F(InterfaceFiles, ProgramIdLineCases)
         {"line4.xif", "9C:4B:72:05:14:0A:04:00", false, "9C4B7205140A0400"},
         {"line5.xif", "9C:4B:72:05:14:0A:04:00", true, "9C4B7205140A0400"},
         {"dashes.XIF", "9C-4B-72-05-14-0A-04-07", false, "9C4B7205140A0407"},
-        {"lower.xif", "9c:4b:72:05:14:0a:04:0a", false, "9C4B7205140A040A"},
+        {"lower.xif", "9c:4b:72:05:14:0a:04:0a", false, "9c4b7205140a040a"},   // as written
         {"text.xif", "31:32:33:00:41:42:43:44", false, QStringLiteral("123 ABCD") + QString(8, QLatin1Char(' '))},
         {"short.xif", "9C:4B:72:05", false, ""},
         {"garbled.xif", "9C:4B:72:05:1G:0A:04:00", false, ""},
@@ -182,6 +182,31 @@ TEST_F(InterfaceFiles, SearchDoesNotFollowSymbolicLinks)
     EXPECT_EQ(FindXifFile(at("Import"), wanted), "");
 }
 
+// Which program-ID line makes a file of the meter family's search: the first
+// 14 characters as written, the model read as a hexadecimal number.
+TEST_F(InterfaceFiles, SearchMatchesTheFileProgramIdAsWritten)
+{
+    const struct {
+        const char* line;
+        bool matches;
+    } cases[] = {
+        {"9C:4B:72:05:3D:0A:04:85", true},
+        {"9C:4B:72:05:3D:0A:04:8A", true},
+        {"9C:4B:72:05:3D:0A:04:8a", true},    // the model is a number, whatever its case
+        {"9c:4b:72:05:3d:0a:04:81", false},   // lower-case digits in the family part
+        {"9C:4B:72:05:3d:0A:04:81", false},
+        {"9C:4B:72:05:3D:0A:04:8B", false},
+        {"9C:4B:72:05:3D:0A:04:05", false},
+        {"9C:4B:72:05:3E:0A:04:85", false},
+    };
+    for (const auto& c : cases) {
+        const QString folder = at(QStringLiteral("Search/") + QString::fromLatin1(c.line).replace(':', '-'));
+        const QString file = writeXif(folder + QStringLiteral("/sub/device.xif"), c.line);
+        QString wanted = "9c4b72053d0a048a";
+        EXPECT_EQ(FindXifFile(folder, wanted, ModelRange{0x80, 0x8A}), c.matches ? file : QString()) << c.line;
+    }
+}
+
 TEST_F(InterfaceFiles, MeterRangeThroughTheSameSearch)
 {
     writeXifFor(at("Import/low.xif"), "9C4B72053D0A0405");
@@ -213,13 +238,14 @@ TEST_F(InterfaceFiles, DialogAcceptsOnlyAFileOfTheFamily)
     const QString good = writeXifFor(at("Picked/good.xif"), "9C4B7205990A0405");
     const QString above = writeXifFor(at("Picked/above.xif"), "9C4B7205990A040C");
     const QString foreign = writeXifFor(at("Picked/foreign.xif"), "9C4B7205150A0400");
+    const QString lower = writeXifFor(at("Picked/lower.xif"), "9c4b7205990a0405");
     const QString notXif = writeXifFor(at("Picked/good.txt"), "9C4B7205990A0405");
     processState().XifSearchDirectory = at("Import");
 
     lnstest::ScriptedMessageBoxes boxes;
     lnstest::ScriptedFileDialogs dialogs;
-    dialogs.cancel().choose(foreign).choose(above).choose(notXif).choose(good);
-    for (int i = 0; i < 4; ++i) {
+    dialogs.cancel().choose(foreign).choose(above).choose(notXif).choose(lower).choose(good);
+    for (int i = 0; i < 5; ++i) {
         QString path = "stale";
         LocateXifFile(path, "9C4B7205990A040A");
         EXPECT_EQ(path, "") << i;
@@ -230,7 +256,7 @@ TEST_F(InterfaceFiles, DialogAcceptsOnlyAFileOfTheFamily)
     EXPECT_TRUE(QFileInfo::exists(at("Picked/good.XFB")));
     EXPECT_TRUE(boxes.shown.isEmpty());
 
-    ASSERT_EQ(dialogs.asked.size(), 5);
+    ASSERT_EQ(dialogs.asked.size(), 6);
     const lns::FileDialogRequest& r = dialogs.asked[0];
     EXPECT_EQ(r.mode, lns::FileDialogRequest::Mode::Open);
     EXPECT_EQ(r.title, "Locate the XIF file with Program ID 9C4B7205990A040A");

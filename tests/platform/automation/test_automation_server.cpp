@@ -10,6 +10,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QDeadlineTimer>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -249,6 +250,45 @@ TEST_F(AutomationServerTest, ACallArrivingDuringARunningCommandIsAnsweredAfterIt
     EXPECT_TRUE(running.isFinished());
     EXPECT_EQ(record.log, QStringList({QStringLiteral("Wait begins"), QStringLiteral("Wait ends"),
                                        QStringLiteral("SendCommand 13 7 later")}));
+}
+
+// A server the bus started for a call that asks for no object says so once
+// its time is up; a create counts from its arrival.
+TEST_F(AutomationServerTest, AServerAskedForNoObjectInTimeSaysSo)
+{
+    const struct {
+        const char* name;
+        QString interface;
+        QString member;
+        QVariantList args;
+        bool objectAsked;
+    } cases[] = {
+        {"no call", "", "", {}, false},
+        {"an introspection", "org.freedesktop.DBus.Introspectable", "Introspect", {}, false},
+        {"a release of no object", "LNS.PlugInFactory", "ReleaseObject",
+         {QVariant::fromValue(QDBusObjectPath(QStringLiteral("/LNSPlugInAPI/9")))}, false},
+        {"a create", "LNS.PlugInFactory", "CreateObject", {}, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString name = QStringLiteral("KT_Waiting%1.LNSPlugInAPI").arg(++n);
+        AutomationServer waiting(name, [this] { return std::make_unique<Probe>(&record); });
+        QDBusConnection connection = bus.connect(name);
+        ASSERT_TRUE(waiting.start(connection)) << c.name;
+        bool said = false;
+        QObject::connect(&waiting, &AutomationServer::noObjectAsked, [&said] { said = true; });
+        waiting.expectObjectWithin(100);
+        if (!c.member.isEmpty()) {
+            auto m = QDBusMessage::createMethodCall(name, QStringLiteral("/"), c.interface, c.member);
+            m.setArguments(c.args);
+            lnstest::callAndWait(director, m);
+        }
+        QEventLoop pastTheTime;
+        QTimer::singleShot(400, &pastTheTime, &QEventLoop::quit);
+        pastTheTime.exec();
+        EXPECT_EQ(said, !c.objectAsked) << c.name;
+        waiting.finish();
+    }
 }
 
 TEST_F(AutomationServerTest, IntrospectionListsTheMembers)
