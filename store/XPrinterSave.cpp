@@ -92,23 +92,24 @@ std::optional<QByteArray> XPrinter::BuildFile(QList<text::Refusal>& refused) con
         text += c.lines;
         written.append(c.entry);
     }
-    if (refusals.isEmpty()) {
-        const auto bytes = encodeConfigFile(text);
-        if (bytes && loadsBackAs(*bytes, m_device, written))
-            return bytes;
-    }
+    const auto bytes = encodeConfigFile(text);
+    const bool loadsBack = bytes && loadsBackAs(*bytes, m_device, written);
+    if (loadsBack && refusals.isEmpty())
+        return bytes;
 
-    // Find the entries to blame: each in turn joins the entries before it
-    // that load back, and is named when the file then no longer does.
-    text = head;
-    written.clear();
-    for (const Candidate& c : candidates) {
-        written.append(c.entry);
-        if (textLoadsBackAs(text + c.lines, m_device, written)) {
-            text += c.lines;
-        } else {
-            written.removeLast();
-            refusals.append({c.position, {c.entry.Caption, text::reason::NotLoadingBack}});
+    if (!loadsBack) {
+        // Find the entries to blame: each in turn joins the entries before it
+        // that load back, and is named when the file then no longer does.
+        text = head;
+        written.clear();
+        for (const Candidate& c : candidates) {
+            written.append(c.entry);
+            if (textLoadsBackAs(text + c.lines, m_device, written)) {
+                text += c.lines;
+            } else {
+                written.removeLast();
+                refusals.append({c.position, {c.entry.Caption, text::reason::NotLoadingBack}});
+            }
         }
     }
     std::stable_sort(refusals.begin(), refusals.end(),
