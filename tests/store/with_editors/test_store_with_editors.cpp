@@ -216,7 +216,7 @@ TEST_F(StoreWithEditors, AValueAnEditorCannotReadRefusesTheWholeFile)
     const Case cases[] = {
         {"a state with a flag that is no bit", "%4%0,1,0,", "%4%0,2,0,"},
         {"a sensor table missing one number", "+8.0314E+02 ", ""},
-        {"a sensor table of the other decimal mark", "-50.0 -25.0 +0.0", "-50,0 -25,0 +0,0"},
+        {"a sensor table of both decimal marks", "-50.0 -25.0 +0.0", "-50,0 -25,0 +0,0"},
     };
     for (const Case& c : cases) {
         QByteArray edited = saved;
