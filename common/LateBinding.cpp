@@ -38,34 +38,48 @@ bool setMember(QObject* control, const char* name, const QVariant& value)
 
 namespace {
 
-// A method `name` with one text parameter (by value or by reference) and a bool result.
-std::optional<QMetaMethod> textMethod(const QObject* control, const char* name)
+bool isText(const QMetaMethod& m, int parameter)
+{
+    return m.parameterMetaType(parameter).id() == QMetaType::QString || m.parameterTypeName(parameter) == "QString&";
+}
+
+// A method `name` with a bool result and one text parameter (by value or by
+// reference), followed by a bool one when `withFlag`.
+std::optional<QMetaMethod> textMethod(const QObject* control, const char* name, bool withFlag = false)
 {
     if (!control)
         return std::nullopt;
     const QMetaObject* meta = control->metaObject();
     for (int i = 0; i < meta->methodCount(); ++i) {
         const QMetaMethod m = meta->method(i);
-        if (m.name() != name || m.parameterCount() != 1)
+        if (m.name() != name || m.parameterCount() != (withFlag ? 2 : 1) || !isText(m, 0))
             continue;
-        const bool takesText =
-            m.parameterMetaType(0).id() == QMetaType::QString || m.parameterTypeName(0) == "QString&";
-        if (takesText && m.returnMetaType().id() == QMetaType::Bool)
+        if (withFlag && m.parameterMetaType(1).id() != QMetaType::Bool)
+            continue;
+        if (m.returnMetaType().id() == QMetaType::Bool)
             return m;
     }
     return std::nullopt;
 }
 
-std::optional<bool> callTextMethod(const QObject* control, const char* name, const QString& value)
+std::optional<bool> callTextMethod(const QObject* control, const char* name, const QString& value, bool fromFile)
 {
-    const auto method = textMethod(control, name);
-    if (!method)
-        return std::nullopt;
     QString argument = value;  // the control may take its argument by reference
     bool answer = false;
     // A const method is invoked the same way; the control itself is not changed by the call.
-    if (!method->invoke(const_cast<QObject*>(control), Qt::DirectConnection, Q_RETURN_ARG(bool, answer),
-                        Q_ARG(QString, argument)))
+    QObject* target = const_cast<QObject*>(control);
+    if (fromFile) {
+        if (const auto method = textMethod(control, name, true)) {
+            if (!method->invoke(target, Qt::DirectConnection, Q_RETURN_ARG(bool, answer), Q_ARG(QString, argument),
+                                Q_ARG(bool, true)))
+                return std::nullopt;
+            return answer;
+        }
+    }
+    const auto method = textMethod(control, name);
+    if (!method)
+        return std::nullopt;
+    if (!method->invoke(target, Qt::DirectConnection, Q_RETURN_ARG(bool, answer), Q_ARG(QString, argument)))
         return std::nullopt;
     return answer;
 }
@@ -74,14 +88,14 @@ std::optional<bool> callTextMethod(const QObject* control, const char* name, con
 
 bool offersModifyByExtern(const QObject* control) { return textMethod(control, "Modify_byExtern").has_value(); }
 
-std::optional<bool> modifyByExtern(QObject* control, const QString& value)
+std::optional<bool> modifyByExtern(QObject* control, const QString& value, bool fromFile)
 {
-    return callTextMethod(control, "Modify_byExtern", value);
+    return callTextMethod(control, "Modify_byExtern", value, fromFile);
 }
 
-std::optional<bool> acceptsByExtern(const QObject* control, const QString& value)
+std::optional<bool> acceptsByExtern(const QObject* control, const QString& value, bool fromFile)
 {
-    return callTextMethod(control, "Accepts_byExtern", value);
+    return callTextMethod(control, "Accepts_byExtern", value, fromFile);
 }
 
 } // namespace lns

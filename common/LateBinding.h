@@ -19,10 +19,13 @@ bool setMember(QObject* control, const char* name, const QVariant& value);
 // Whether the control offers Modify_byExtern taking one text and answering bool.
 bool offersModifyByExtern(const QObject* control);
 // Calls Modify_byExtern(value). The answer is the control's own (false: it did
-// not take the value); nothing when it offers no such member.
-std::optional<bool> modifyByExtern(QObject* control, const QString& value);
+// not take the value); nothing when it offers no such member. With `fromFile`
+// (the value was read from a file) a control that offers the form
+// Modify_byExtern(value, fromFile) is told so; any other gets the value alone.
+std::optional<bool> modifyByExtern(QObject* control, const QString& value, bool fromFile = false);
 // Asks Accepts_byExtern(value): whether Modify_byExtern would take the value,
-// without changing the control. Nothing when the control offers no such member.
-std::optional<bool> acceptsByExtern(const QObject* control, const QString& value);
+// without changing the control. Nothing when the control offers no such
+// member. `fromFile` as for modifyByExtern.
+std::optional<bool> acceptsByExtern(const QObject* control, const QString& value, bool fromFile = false);
 
 } // namespace lns

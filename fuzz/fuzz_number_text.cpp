@@ -23,6 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto fixed = orvalis::readFixed(text, locale);
     QString normalized = text;
     orvalis::NormalizeNumberText(normalized, locale);
+    // A file's number means the same under either locale.
+    if (orvalis::fileDecimalMark(text)) {
+        const orvalis::NumberLocale point = orvalis::NumberLocale::point(), comma = orvalis::NumberLocale::comma();
+        const auto underPoint = orvalis::readFixed(orvalis::fileNumberText(text, point), point);
+        const auto underComma = orvalis::readFixed(orvalis::fileNumberText(text, comma), comma);
+        LNS_FUZZ_EXPECT(underPoint.has_value() == underComma.has_value());
+        LNS_FUZZ_EXPECT(!underPoint || underPoint->raw() == underComma->raw());
+    }
     if (pattern.size() > 64)
         return 0;   // an editor's pattern is a few characters; a long one only costs time
     if (decimal) {

@@ -1,7 +1,8 @@
 #include "store/ConfigFile.h"
 
+#include "store/SaveFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -26,18 +27,7 @@ std::optional<QByteArray> encodeConfigFile(QStringView text)
     return bytes;
 }
 
-bool writeConfigFile(const QString& path, const QByteArray& bytes)
-{
-    // Unbuffered, so a short write (a full disk, a size limit) shows in the
-    // count write() returns: QSaveFile's commit does not see a failed flush.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    // Without a commit the temporary file is dropped and the old file stays.
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
-}
+bool writeConfigFile(const QString& path, const QByteArray& bytes) { return replaceFileWhole(path, bytes); }
 
 QString joinFileItems(QStringView content)
 {

@@ -17,7 +17,8 @@ inline constexpr qint64 MaxConfigFileSize = 1024 * 1024;
 // no Windows-1252 byte (or the platform offers no Windows-1252 encoder).
 std::optional<QByteArray> encodeConfigFile(QStringView text);
 
-// Writes the bytes so that the file is either replaced whole or left as it was.
+// Writes the bytes so that the file is either replaced whole or left as it
+// was (SaveFile.h), clearing what killed saves left beside it.
 bool writeConfigFile(const QString& path, const QByteArray& bytes);
 
 // The file's items joined with nothing between them. An item starting with a

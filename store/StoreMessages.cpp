@@ -35,6 +35,14 @@ QString mismatch(const MismatchDump& d)
                   QStringLiteral("Control-Text  : ") + d.controlText});
 }
 
+QString saveRefused(const QList<Refusal>& refusals)
+{
+    QStringList parts{QStringLiteral("Datei nicht gespeichert - Abbruch!"), underscores(63)};
+    for (const Refusal& r : refusals)
+        parts << QStringLiteral("Control-Name  : ") + r.control + QStringLiteral(" - ") + r.reason.toString();
+    return lines(parts);
+}
+
 QString traceMember(const char* name, const QString& value)
 {
     const QLatin1StringView m(name);

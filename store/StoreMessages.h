@@ -1,6 +1,7 @@
 #pragma once
 // The texts the store shows the user. Boxes of several lines join them with
 // CR LF, as the configuration file does.
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -32,6 +33,20 @@ struct MismatchDump {
     QString controlName, controlFormat, controlText;
 };
 QString mismatch(const MismatchDump& dump);
+
+// A control whose value a save will not write, and why: the save then writes
+// no file at all.
+struct Refusal {
+    QString control;     // its UCPT_Name (the key it was registered under when unreadable)
+    QStringView reason;  // one of the reasons below
+};
+namespace reason {
+inline constexpr QStringView NoDeviceValue = u"no value read from the device";
+inline constexpr QStringView NotLoadingBack = u"this text would not load back the same";
+inline constexpr QStringView Unreadable = u"its members could not be read";
+} // namespace reason
+// The box of a refused save: one line per control and reason.
+QString saveRefused(const QList<Refusal>& refusals);
 
 // Trace boxes of Register and Deregister.
 QString traceMember(const char* member, const QString& value);

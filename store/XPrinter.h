@@ -7,6 +7,7 @@
 #include "common/PropertyBag.h"
 #include "store/ConfigText.h"
 #include "store/KeyedList.h"
+#include "store/StoreMessages.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -62,7 +63,7 @@ private:
 
     void askHostForDevice();
     lns::FileDialogRequest fileRequest(lns::FileDialogRequest::Mode mode, int flags) const;
-    std::optional<QByteArray> BuildFile() const;
+    std::optional<QByteArray> BuildFile(QList<text::Refusal>& refused) const;
     void ApplyValues(const UcptEntries& entries);
     void trace(const QString& text) const;
 

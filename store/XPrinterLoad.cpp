@@ -8,6 +8,10 @@
 
 namespace pelmark {
 
+namespace {
+constexpr bool ValuesFromFile = true;
+}
+
 void XPrinter::Load_Click()
 {
     askHostForDevice();
@@ -50,7 +54,10 @@ void XPrinter::Load_Click()
 // read and the control is asked whether it would take the entry's value
 // (Accepts_byExtern, where it offers one); only when all entries pass is any
 // value given to a control, so a file for another set of controls, or one
-// with a value a control cannot read, changes nothing.
+// with a value a control cannot read, changes nothing. The controls are told
+// that the values come from a file: a file written on a machine with the
+// other decimal mark then brings back the same numbers, and an empty value
+// is taken as an empty Text is (the control keeps its value).
 void XPrinter::ApplyValues(const UcptEntries& entries)
 {
     struct Match {
@@ -73,7 +80,8 @@ void XPrinter::ApplyValues(const UcptEntries& entries)
         const auto value = format ? readMember(control, member::Text) : std::nullopt;
         const ContractValues seen{name.value_or(QString()), format.value_or(QString()), {},
                                   value.value_or(QString())};
-        if (!value || !offersModifyByExtern(control) || !acceptsByExtern(control, e.Wert).value_or(true)) {
+        if (!value || !offersModifyByExtern(control)
+            || !acceptsByExtern(control, e.Wert, ValuesFromFile).value_or(true)) {
             showMismatch(e, seen);
             return;
         }
@@ -83,7 +91,8 @@ void XPrinter::ApplyValues(const UcptEntries& entries)
     for (const Match& m : matches) {
         // A control destroyed while earlier values were applied counts as
         // failing; so does one that refuses what it said it would take.
-        const auto accepted = m.control ? modifyByExtern(m.control.data(), m.entry->Wert) : std::nullopt;
+        const auto accepted =
+            m.control ? modifyByExtern(m.control.data(), m.entry->Wert, ValuesFromFile) : std::nullopt;
         if (!accepted.value_or(false)) {
             showMismatch(*m.entry, m.seen);
             return;

@@ -6,6 +6,8 @@
 #include "store/StoreMessages.h"
 #include "store/XPrinter.h"
 
+#include <algorithm>
+
 namespace pelmark {
 
 namespace {
@@ -33,35 +35,88 @@ bool loadsBackAs(const QByteArray& bytes, const QString& device, const QList<cUC
     return true;
 }
 
+// Whether the file of a configuration text loads back exactly these entries.
+bool textLoadsBackAs(const QString& text, const QString& device, const QList<cUCPT>& written)
+{
+    const auto bytes = encodeConfigFile(text);
+    return bytes && loadsBackAs(*bytes, device, written);
+}
+
 } // namespace
 
-// The file of every registered control, in registry order. Nothing when a
-// control is gone, lacks a member or shows no value, or when the file would
-// not load back to the same values.
-std::optional<QByteArray> XPrinter::BuildFile() const
+// The file of every registered control, in registry order. Nothing when the
+// file could not be loaded back as written; `refused` then names each
+// control whose value is the cause: a control that is gone or lacks a
+// member, one that shows no value (none could be read from the device; its
+// Text would be another device's value), and one whose entry the loader
+// would read otherwise than written. Without any such control the device
+// identification is what the format cannot hold.
+std::optional<QByteArray> XPrinter::BuildFile(QList<text::Refusal>& refused) const
 {
-    QString text;
-    QList<cUCPT> written;
-    appendLine(text, marker::Device, m_device);
-    for (const auto& item : m_registry.items()) {
+    struct Candidate {
+        qsizetype position;  // in the registry
+        cUCPT entry;
+        QString lines;       // its descriptor, name, format and value line
+    };
+    QList<std::pair<qsizetype, text::Refusal>> refusals;
+    QList<Candidate> candidates;
+    QString head;
+    appendLine(head, marker::Device, m_device);
+    if (!textLoadsBackAs(head, m_device, {}))
+        return std::nullopt;
+
+    const auto& items = m_registry.items();
+    for (qsizetype i = 0; i < items.size(); ++i) {
         trace(text::ControlFound.toString());
-        const auto v = readContract(item.value.data());
-        if (!v)
-            return std::nullopt;
-        // An editor that shows no value (none could be read from the device)
-        // has nothing to save; its Text would be another device's value.
-        if (const QVariant has = lns::member(item.value.data(), "HasValue"); has.isValid() && !has.toBool())
-            return std::nullopt;
-        appendLine(text, marker::Descriptor, v->descriptor);
-        appendLine(text, marker::Name, v->name);
-        appendLine(text, marker::Format, v->format);
-        appendLine(text, marker::Value, v->text);
-        written.append(cUCPT{v->name, v->format, v->text});
+        QObject* control = items[i].value.data();
+        const auto v = readContract(control);
+        if (!v) {
+            refusals.append({i, {items[i].key, text::reason::Unreadable}});
+            continue;
+        }
+        if (const QVariant has = lns::member(control, "HasValue"); has.isValid() && !has.toBool()) {
+            refusals.append({i, {v->name, text::reason::NoDeviceValue}});
+            continue;
+        }
+        Candidate c{i, cUCPT{v->name, v->format, v->text}, QString()};
+        appendLine(c.lines, marker::Descriptor, v->descriptor);
+        appendLine(c.lines, marker::Name, v->name);
+        appendLine(c.lines, marker::Format, v->format);
+        appendLine(c.lines, marker::Value, v->text);
+        candidates.append(c);
+    }
+
+    QString text = head;
+    QList<cUCPT> written;
+    for (const Candidate& c : candidates) {
+        text += c.lines;
+        written.append(c.entry);
     }
     const auto bytes = encodeConfigFile(text);
-    if (!bytes || !loadsBackAs(*bytes, m_device, written))
-        return std::nullopt;
-    return bytes;
+    const bool loadsBack = bytes && loadsBackAs(*bytes, m_device, written);
+    if (loadsBack && refusals.isEmpty())
+        return bytes;
+
+    if (!loadsBack) {
+        // Find the entries to blame: each in turn joins the entries before it
+        // that load back, and is named when the file then no longer does.
+        text = head;
+        written.clear();
+        for (const Candidate& c : candidates) {
+            written.append(c.entry);
+            if (textLoadsBackAs(text + c.lines, m_device, written)) {
+                text += c.lines;
+            } else {
+                written.removeLast();
+                refusals.append({c.position, {c.entry.Caption, text::reason::NotLoadingBack}});
+            }
+        }
+    }
+    std::stable_sort(refusals.begin(), refusals.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& r : refusals)
+        refused.append(r.second);
+    return std::nullopt;
 }
 
 void XPrinter::Save_Click()
@@ -76,10 +131,11 @@ void XPrinter::Save_Click()
         lns::beep();
         return;
     }
-    const auto bytes = BuildFile();
+    QList<text::Refusal> refused;
+    const auto bytes = BuildFile(refused);
     if (!bytes) {
         lns::beep();
-        lns::showMessage(text::SaveFailed.toString());
+        lns::showMessage(refused.isEmpty() ? text::SaveFailed.toString() : text::saveRefused(refused));
         return;
     }
 

@@ -101,8 +101,13 @@ void OptionSelector::ClearValue()
     m_hasValue = false;
 }
 
-bool OptionSelector::Modify_byExtern(const QString& value)
+bool OptionSelector::Modify_byExtern(const QString& fileOrLocalValue, bool fromFile)
 {
+    if (fromFile && fileOrLocalValue.isEmpty()) {
+        setText(fileOrLocalValue); // an empty Text leaves the value as it is
+        return true;
+    }
+    const QString value = fromFile ? m_inner->fileValueText(fileOrLocalValue) : fileOrLocalValue;
     if (m_hasValue && value.compare(text(), Qt::CaseInsensitive) == 0)
         return true;
     if (!setText(value)) {
@@ -116,8 +121,11 @@ bool OptionSelector::Modify_byExtern(const QString& value)
     return true;
 }
 
-bool OptionSelector::Accepts_byExtern(const QString& value) const
+bool OptionSelector::Accepts_byExtern(const QString& fileOrLocalValue, bool fromFile) const
 {
+    if (fromFile && fileOrLocalValue.isEmpty())
+        return true;
+    const QString value = fromFile ? m_inner->fileValueText(fileOrLocalValue) : fileOrLocalValue;
     return value.compare(text(), Qt::CaseInsensitive) == 0 || m_inner->acceptsText(value);
 }
 

@@ -81,9 +81,12 @@ public:
     // reads False meanwhile (an editor ignores an empty Text).
     Q_INVOKABLE void ClearValue();
     bool hasValue() const { return m_hasValue; }
-    Q_INVOKABLE bool Modify_byExtern(const QString& ValidValue);
+    // `fromFile`: the value was read from a file: the inner editor reads its
+    // number with either decimal mark, and an empty value changes nothing and
+    // succeeds (the rule of an empty Text).
+    Q_INVOKABLE bool Modify_byExtern(const QString& ValidValue, bool fromFile = false);
     // Whether Modify_byExtern would take the value, changing nothing.
-    Q_INVOKABLE bool Accepts_byExtern(const QString& ValidValue) const;
+    Q_INVOKABLE bool Accepts_byExtern(const QString& ValidValue, bool fromFile = false) const;
 
     bool ucptOption() const { return m_inner->ucptOption(); }
     void setUcptOption(bool on);

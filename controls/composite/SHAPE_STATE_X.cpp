@@ -81,8 +81,12 @@ void SHAPE_STATE_X::ClearValue()
     m_hasValue = false;
 }
 
-bool SHAPE_STATE_X::Modify_byExtern(const QString& value)
+bool SHAPE_STATE_X::Modify_byExtern(const QString& value, bool fromFile)
 {
+    if (fromFile && trimmedStateText(value).isEmpty()) {
+        setText(value); // an empty Text leaves the value as it is
+        return true;
+    }
     if (m_hasValue && value.compare(m_text, Qt::CaseInsensitive) == 0)
         return true;
     if (!setText(value)) {
@@ -96,8 +100,10 @@ bool SHAPE_STATE_X::Modify_byExtern(const QString& value)
     return true;
 }
 
-bool SHAPE_STATE_X::Accepts_byExtern(const QString& value) const
+bool SHAPE_STATE_X::Accepts_byExtern(const QString& value, bool fromFile) const
 {
+    if (fromFile && trimmedStateText(value).isEmpty())
+        return true;
     if (value.compare(m_text, Qt::CaseInsensitive) == 0)
         return true;
     const QString trimmed = trimmedStateText(value);

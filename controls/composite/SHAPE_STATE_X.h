@@ -62,9 +62,12 @@ public:
     // reads False meanwhile (an editor ignores an empty Text).
     Q_INVOKABLE void ClearValue();
     bool hasValue() const { return m_hasValue; }
-    Q_INVOKABLE bool Modify_byExtern(const QString& SNVT_state);
+    // `fromFile`: the value was read from a file; an empty one then changes
+    // nothing and succeeds (the rule of an empty Text). The state's flags
+    // carry no decimal mark.
+    Q_INVOKABLE bool Modify_byExtern(const QString& SNVT_state, bool fromFile = false);
     // Whether Modify_byExtern would take the value, changing nothing.
-    Q_INVOKABLE bool Accepts_byExtern(const QString& SNVT_state) const;
+    Q_INVOKABLE bool Accepts_byExtern(const QString& SNVT_state, bool fromFile = false) const;
 
     QString bitMask() const { return m_bitMask; }
     void setBitMask(const QString& mask);

@@ -147,8 +147,19 @@ void SensorTableEditor::ClearValue()
     m_hasValue = false;
 }
 
-bool SensorTableEditor::Modify_byExtern(const QString& value)
+QString SensorTableEditor::localText(const QString& fileText) const
 {
+    SensorTableShape fileShape = shape();
+    fileShape.fromFile = true;
+    const std::optional<SensorTable> table = readSensorTableText(fileText, fileShape);
+    return table ? sensorTableText(*table) : fileText;
+}
+
+bool SensorTableEditor::Modify_byExtern(const QString& fileOrLocalValue, bool fromFile)
+{
+    if (fromFile && fileOrLocalValue.isEmpty())
+        return true; // an empty Text leaves the table as it is
+    const QString value = fromFile ? localText(fileOrLocalValue) : fileOrLocalValue;
     if (m_hasValue && value.compare(text(), Qt::CaseInsensitive) == 0)
         return true;
     if (!setText(value)) {
@@ -162,8 +173,11 @@ bool SensorTableEditor::Modify_byExtern(const QString& value)
     return true;
 }
 
-bool SensorTableEditor::Accepts_byExtern(const QString& value) const
+bool SensorTableEditor::Accepts_byExtern(const QString& fileOrLocalValue, bool fromFile) const
 {
+    if (fromFile && fileOrLocalValue.isEmpty())
+        return true;
+    const QString value = fromFile ? localText(fileOrLocalValue) : fileOrLocalValue;
     return value.compare(text(), Qt::CaseInsensitive) == 0 || readSensorTableText(value, shape()).has_value();
 }
 

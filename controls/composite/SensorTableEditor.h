@@ -73,9 +73,13 @@ public:
     // reads False meanwhile (an editor ignores an empty Text).
     Q_INVOKABLE void ClearValue();
     bool hasValue() const { return m_hasValue; }
-    Q_INVOKABLE bool Modify_byExtern(const QString& UCPT_SensorTab_ValidValue);
+    // `fromFile`: the text was read from a configuration or table file: its
+    // numbers may carry either decimal mark, the same throughout the table,
+    // and an empty text changes nothing and succeeds (the rule of an empty
+    // Text).
+    Q_INVOKABLE bool Modify_byExtern(const QString& UCPT_SensorTab_ValidValue, bool fromFile = false);
     // Whether Modify_byExtern would take the value, changing nothing.
-    Q_INVOKABLE bool Accepts_byExtern(const QString& UCPT_SensorTab_ValidValue) const;
+    Q_INVOKABLE bool Accepts_byExtern(const QString& UCPT_SensorTab_ValidValue, bool fromFile = false) const;
 
     QString ucptFormat() const { return QString::fromLatin1(m_ucptFormat); }
     QString ucptName() const;
@@ -142,6 +146,9 @@ protected:
 private:
     bool m_hasValue = true;
     SensorTableShape shape() const;
+    // A table text of a file in the form Text takes under the user's locale;
+    // a text that is no table as it is.
+    QString localText(const QString& fileText) const;
     void enableTable(bool on);
     void measurementChosen(short& key);
     void cellKey(short& key);

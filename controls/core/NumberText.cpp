@@ -43,7 +43,34 @@ QString NormalizeNumberText(QString& text, const NumberLocale& locale)
 
 namespace {
 bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isMark(QChar c) { return c == u',' || c == u'.'; }
 } // namespace
+
+std::optional<qsizetype> fileDecimalMark(QStringView text)
+{
+    std::optional<qsizetype> mark;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isMark(text[i]))
+            continue;
+        if (mark)
+            return std::nullopt;
+        mark = i;
+    }
+    if (!mark || *mark == 0 || *mark + 1 >= text.size() || !isAsciiDigit(text[*mark - 1])
+        || !isAsciiDigit(text[*mark + 1]))
+        return std::nullopt;
+    return mark;
+}
+
+QString fileNumberText(const QString& text, const NumberLocale& locale)
+{
+    const auto mark = fileDecimalMark(text);
+    if (!mark)
+        return text;
+    QString local = text;
+    local[*mark] = locale.decimalMark;
+    return local;
+}
 
 std::optional<DecimalNumber> readNumber(QStringView text, const NumberLocale& locale, Exponent exponent)
 {

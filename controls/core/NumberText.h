@@ -20,6 +20,16 @@ QString ThousandsSeparator(const NumberLocale& locale);
 // it is the locale's grouping mark. The text is replaced and also returned.
 QString NormalizeNumberText(QString& text, const NumberLocale& locale);
 
+// Numbers read from a configuration or table file. The editors write no
+// grouping marks, so in a file one "," or one "." between two digits is the
+// decimal mark, whatever the locale of the machine that wrote it or reads it.
+// The position of that mark; nothing when the text holds no mark, more than
+// one, or one that is not between digits.
+std::optional<qsizetype> fileDecimalMark(QStringView text);
+// The text with its file decimal mark turned into the locale's, so that the
+// locale's reader takes the number as written; any other text unchanged.
+QString fileNumberText(const QString& text, const NumberLocale& locale);
+
 // Whether a number text may carry an exponent ("1.5E+03").
 enum class Exponent { No, Allowed };
 

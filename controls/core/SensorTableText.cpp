@@ -26,6 +26,23 @@ bool isNumber(const QString& token, const NumberLocale& locale, Exponent exponen
     return readNumber(token, ungrouped, exponent).has_value();
 }
 
+// The numbers of a file's table in the locale's form: every number that
+// carries a decimal mark carries one between digits, and the same one in all.
+bool toLocaleMarks(QStringList& numbers, const NumberLocale& locale)
+{
+    QChar tableMark;
+    for (QString& n : numbers) {
+        if (!n.contains(QLatin1Char(',')) && !n.contains(QLatin1Char('.')))
+            continue;
+        const auto mark = fileDecimalMark(n);
+        if (!mark || (!tableMark.isNull() && n.at(*mark) != tableMark))
+            return false;
+        tableMark = n.at(*mark);
+        n[*mark] = locale.decimalMark;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<SensorTable> readSensorTableText(const QString& text, const SensorTableShape& shape)
@@ -49,8 +66,10 @@ std::optional<SensorTable> readSensorTableText(const QString& text, const Sensor
         return std::nullopt;
     table.sensorType = line.mid(typeStart, shape.sensorTypeWidth);
 
-    const QStringList numbers = line.left(typeStart - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList numbers = line.left(typeStart - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (numbers.size() != 2 * SensorTable::Points)
+        return std::nullopt;
+    if (shape.fromFile && !toLocaleMarks(numbers, shape.locale))
         return std::nullopt;
     table.temperatures = numbers.mid(0, SensorTable::Points);
     table.resistances = numbers.mid(SensorTable::Points);

@@ -31,6 +31,10 @@ struct SensorTableShape {
     int sensorTypeWidth = SensorTable::SensorTypeWidth;
     QStringList measurements; // the level names the selector knows, any letter case
     NumberLocale locale;      // the user's marks: numbers carry its decimal mark, never a grouping mark
+    // A text read from a configuration or table file: its numbers may carry
+    // either decimal mark (fileDecimalMark), the same one throughout the
+    // table, and come back with the locale's.
+    bool fromFile = false;
 };
 
 // Reads a table text back into its tokens. Blanks before the first token are
@@ -40,7 +44,9 @@ struct SensorTableShape {
 // one blank before it; what precedes is exactly 20 blank-separated numbers,
 // ten temperatures and ten resistances (with or without an exponent), each
 // with the locale's decimal mark and no grouping mark, as the cells write
-// them. Any other text gives nothing: a table is taken whole or not at all.
+// them (from a file: with one decimal mark of either kind, the same in every
+// number, handed back in the locale's form). Any other text gives nothing: a
+// table is taken whole or not at all.
 std::optional<SensorTable> readSensorTableText(const QString& text, const SensorTableShape& shape);
 
 } // namespace orvalis

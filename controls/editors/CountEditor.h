@@ -62,6 +62,7 @@ protected:
     QString format(qint64 value) const;
 
     void fieldLeft(EditField* field) override;
+    bool holdsNumber() const override { return true; }
     void updateToolTips() override;
     QList<StoredProperty> storedProperties() override;
     void initTypeProperties() override;

@@ -2,6 +2,7 @@
 
 #include "common/Locale.h"
 #include "common/Twips.h"
+#include "controls/core/NumberText.h"
 #include "controls/core/Units.h"
 
 #include <QLabel>
@@ -65,8 +66,18 @@ void EditorFrame::ClearValue()
     m_hasValue = false;
 }
 
-bool EditorFrame::Modify_byExtern(const QString& value)
+QString EditorFrame::fileValueText(const QString& value) const
 {
+    return holdsNumber() ? fileNumberText(value, numberLocale()) : value;
+}
+
+bool EditorFrame::Modify_byExtern(const QString& fileOrLocalValue, bool fromFile)
+{
+    if (fromFile && fileOrLocalValue.isEmpty()) {
+        setText(fileOrLocalValue); // an empty Text leaves the value as it is
+        return true;
+    }
+    const QString value = fromFile ? fileValueText(fileOrLocalValue) : fileOrLocalValue;
     ExternResult result = takeExternValue(value);
     // An editor that shows no value takes even the text it held before.
     if (result == ExternResult::Unchanged && !m_hasValue)
@@ -77,7 +88,7 @@ bool EditorFrame::Modify_byExtern(const QString& value)
     case ExternResult::Unchanged:
         return true;
     case ExternResult::Refused:
-        refuse(QStringLiteral("Modify_byExtern"), value);
+        refuse(QStringLiteral("Modify_byExtern"), fileOrLocalValue);
         return false;
     case ExternResult::Applied:
         break;
@@ -95,7 +106,12 @@ EditorFrame::ExternResult EditorFrame::takeExternValue(const QString& value)
     return setText(value) ? ExternResult::Applied : ExternResult::Refused;
 }
 
-bool EditorFrame::Accepts_byExtern(const QString& value) const { return acceptsExternValue(value); }
+bool EditorFrame::Accepts_byExtern(const QString& value, bool fromFile) const
+{
+    if (fromFile)
+        return value.isEmpty() || acceptsExternValue(fileValueText(value));
+    return acceptsExternValue(value);
+}
 
 bool EditorFrame::acceptsExternValue(const QString& value) const
 {

@@ -93,10 +93,18 @@ public:
     // a composite control). A value that differs is set and shown as edited,
     // and KeyPress is raised with 0; an equal one changes nothing. False when
     // the editor did not take the value: then no colour and no KeyPress.
-    Q_INVOKABLE bool Modify_byExtern(const QString& value);
+    // `fromFile`: the value was read from a configuration or table file. Its
+    // number may then carry either decimal mark (fileValueText), and an empty
+    // value is taken by the rule of an empty Text: the value stays, nothing
+    // is marked, and the call succeeds.
+    Q_INVOKABLE bool Modify_byExtern(const QString& value, bool fromFile = false);
     // Whether Modify_byExtern would take the value, changing nothing: the
     // configuration store asks every control before it applies a file.
-    Q_INVOKABLE bool Accepts_byExtern(const QString& value) const;
+    Q_INVOKABLE bool Accepts_byExtern(const QString& value, bool fromFile = false) const;
+    // A value read from a file in the form Text takes under the user's
+    // locale: an editor of numbers turns the file's decimal mark, "," or
+    // ".", into the locale's; other editors take the text as it is.
+    QString fileValueText(const QString& value) const;
     // Whether setText would take the text (an empty text never).
     virtual bool acceptsText(const QString& text) const { return !text.isEmpty(); }
     // Ends an edit in progress as leaving the field would; the window calls
@@ -172,6 +180,9 @@ protected:
     virtual ExternResult takeExternValue(const QString& value);
     // What takeExternValue would answer short of Refused, without taking it.
     virtual bool acceptsExternValue(const QString& value) const;
+    // Whether the editor's Text is a number (or begins with one): what a
+    // file holds for it may carry either decimal mark.
+    virtual bool holdsNumber() const { return false; }
     // Raises Change; an editor driven by a partner may turn it into KeyPress.
     virtual void raiseChange(const QString& raw);
     // The properties in the order they are read; the frame's new-editor step

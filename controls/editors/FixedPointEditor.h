@@ -53,6 +53,7 @@ protected:
     FixedPointEditor(const EditorIdentity& identity, const FixedPointType& type, QWidget* parent);
 
     void fieldLeft(EditField* field) override;
+    bool holdsNumber() const override { return true; }
     QString toolTipText() const override;
     QList<StoredProperty> storedProperties() override;
     void initTypeProperties() override;

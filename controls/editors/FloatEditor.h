@@ -48,6 +48,7 @@ protected:
     FloatEditor(const EditorIdentity& identity, const FloatType& type, QWidget* parent);
 
     void fieldLeft(EditField* field) override;
+    bool holdsNumber() const override { return true; }
     QString toolTipText() const override;
     QList<StoredProperty> storedProperties() override;
     void initTypeProperties() override;

@@ -43,6 +43,7 @@ public:
 
 protected:
     void fieldLeft(EditField* field) override;
+    bool holdsNumber() const override { return true; } // the level; the state has no mark
     void updateToolTips() override;
     QList<StoredProperty> storedProperties() override;
     void initTypeProperties() override;

@@ -66,6 +66,7 @@ protected:
     TemperatureEditor(const EditorIdentity& identity, const TemperatureEditorType& type, QWidget* parent);
 
     void fieldLeft(EditField* field) override;
+    bool holdsNumber() const override { return true; }
     QString toolTipText() const override;
     ExternResult takeExternValue(const QString& value) override;
     bool acceptsExternValue(const QString& value) const override;

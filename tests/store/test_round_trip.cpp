@@ -13,7 +13,32 @@ using namespace storetest;
 
 namespace {
 
-const QString SaveFailed = pelmark::text::SaveFailed.toString();
+const QString RefusedHead = "Datei nicht gespeichert - Abbruch!\r\n" + QString(63, '_');
+const QString NameLabel = "\r\nControl-Name  : ";
+const QString WouldNotLoadBack = " - this text would not load back the same";
+
+// The box of a save refused for these controls' texts.
+QString refusedBox(const QStringList& names)
+{
+    QString box = RefusedHead;
+    for (const QString& n : names)
+        box += NameLabel + n + WouldNotLoadBack;
+    return box;
+}
+
+// The controls a refused save's box names, in its order.
+QStringList namedIn(const QString& box)
+{
+    QStringList names;
+    if (!box.startsWith(RefusedHead))
+        return names;
+    for (QString line : box.mid(RefusedHead.size()).split(NameLabel, Qt::SkipEmptyParts)) {
+        if (!line.endsWith(WouldNotLoadBack))
+            return {};
+        names << line.chopped(WouldNotLoadBack.size());
+    }
+    return names;
+}
 
 struct Fields {
     QString name, format, text, descriptor;
@@ -85,7 +110,7 @@ TEST(StoreRoundTrip, AFileItsLoaderWouldRefuseIsNeverWritten)
         StoreRig rig;
         SCOPED_TRACE(fields.front().text.left(20).toStdString());
         EXPECT_FALSE(save(rig, fields, rig.path("out.cfg")));
-        EXPECT_EQ(rig.boxes.texts(), QStringList{SaveFailed});
+        EXPECT_EQ(rig.boxes.texts(), QStringList{refusedBox({fields.front().name})});
         EXPECT_TRUE(rig.dialogs.asked.isEmpty()) << "refused before a file is chosen";
     }
 }
@@ -127,7 +152,23 @@ TEST(StoreRoundTrip, RandomFieldsLoadBackExactlyOrAreRefusedAtSave)
         const QString file = rig.path("out.cfg");
         SCOPED_TRACE("round " + std::to_string(round));
         if (!save(rig, fields, file)) {
-            EXPECT_EQ(rig.boxes.texts(), QStringList{SaveFailed});
+            // The box names the fields to blame; the others alone are saved
+            // and load back.
+            ASSERT_EQ(rig.boxes.texts().size(), 1);
+            const QStringList named = namedIn(rig.boxes.texts().front());
+            ASSERT_FALSE(named.isEmpty()) << rig.boxes.texts().front().toStdString();
+            QList<Fields> rest;
+            for (const Fields& f : fields)
+                if (!named.contains(f.name))
+                    rest << f;
+            ASSERT_EQ(rest.size() + named.size(), fields.size());
+            if (rest.isEmpty())
+                continue;
+            StoreRig again;
+            ASSERT_TRUE(save(again, rest, again.path("rest.cfg"))) << again.boxes.texts().join('\n').toStdString();
+            QStringList boxes;
+            EXPECT_EQ(load(rest, again.path("rest.cfg"), &boxes), textsOf(rest));
+            EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
             continue;
         }
         ++saved;

@@ -25,6 +25,16 @@ void addGoldenEditors(StoreRig& rig, const QString& delay, const QString& offset
                descriptorOf({"SNVT_temp_p: Temperaturdifferenz in \u00b0C", "Bereich -327.68 .. 327.67"}));
 }
 
+// The box of a refused save naming each control and its reason.
+QString refusedSave(const QList<std::pair<QString, QString>>& controls)
+{
+    QString box = "Datei nicht gespeichert - Abbruch!\r\n" + QString(63, '_');
+    for (const auto& [name, reason] : controls)
+        box += "\r\nControl-Name  : " + name + " - " + reason;
+    return box;
+}
+const QString WouldNotLoadBack = "this text would not load back the same";
+
 class Saving : public StoreFixture {};
 
 TEST_F(Saving, GoldenFileIsWrittenAndReadBack)
@@ -104,12 +114,12 @@ TEST(SaveCases, RefusedSavesWriteNothing)
          },
          std::nullopt, {"Event: SetDevice() mit String der aktuellen Devicebezeichnung initialisieren!"}, 0, false},
         {"a value with a double quote", [](StoreRig& rig) { registerOne(rig, "a", "f", "say \"1\""); },
-         std::nullopt, {SaveFailed}, 1, false},
+         std::nullopt, {refusedSave({{"a", WouldNotLoadBack}})}, 1, false},
         {"a name whose marker text would end it early", [](StoreRig& rig) { registerOne(rig, "a%2%%3%b", "f", "1"); },
-         std::nullopt, {SaveFailed}, 1, false},
+         std::nullopt, {refusedSave({{"a%2%%3%b", WouldNotLoadBack}})}, 1, false},
         {"a descriptor whose marker text would end it early",
          [](StoreRig& rig) { registerOne(rig, "a", "f", "1", "see %1%\r\n%2%b"); },
-         std::nullopt, {SaveFailed}, 1, false},
+         std::nullopt, {refusedSave({{"a", WouldNotLoadBack}})}, 1, false},
         {"a device identification with a quote",
          [](StoreRig& rig) {
              rig.deviceId = "KT-\"Test\"";
@@ -117,14 +127,40 @@ TEST(SaveCases, RefusedSavesWriteNothing)
          },
          std::nullopt, {SaveFailed}, 1, false},
         {"a character outside Windows-1252", [](StoreRig& rig) { registerOne(rig, "a", "f", "1 \u2192 2"); },
-         std::nullopt, {SaveFailed}, 1, false},
+         std::nullopt, {refusedSave({{"a", WouldNotLoadBack}})}, 1, false},
+        {"every control to blame named in registry order, with its reason",
+         [](StoreRig& rig) {
+             registerOne(rig, "ok 1", "f", "1");
+             registerOne(rig, "quoted", "f", "say \"1\"");
+             registerOne(rig, "absent", "f", "+0.0");
+             rig.editors.back()->setProperty("HasValue", false);  // the device had no value for it
+             registerOne(rig, "ok 2", "f", "2");
+             registerOne(rig, "Sensor 1", "UCPTSensorTab", "A%4%%1%B");
+         },
+         std::nullopt,
+         {refusedSave({{"quoted", WouldNotLoadBack},
+                       {"absent", "no value read from the device"},
+                       {"Sensor 1", WouldNotLoadBack}})},
+         1, false},
+        {"a control that shows a value is saved",
+         [](StoreRig& rig) {
+             registerOne(rig, "a", "f", "1");
+             rig.editors.back()->setProperty("HasValue", true);
+         },
+         "out.cfg", {}, 0, true},
+        {"two names that differ in case only (registered by format): the second",
+         [](StoreRig& rig) {
+             ASSERT_TRUE(rig.printer.Register(&rig.editor("Table", "f1", "1"), true));
+             ASSERT_TRUE(rig.printer.Register(&rig.editor("TABLE", "f2", "2"), true));
+         },
+         std::nullopt, {refusedSave({{"TABLE", WouldNotLoadBack}})}, 1, false},
         {"a registered control destroyed",
          [](StoreRig& rig) {
              registerOne(rig, "a", "f", "1");
              registerOne(rig, "b", "f", "2");
              rig.editors.front().reset();
          },
-         std::nullopt, {SaveFailed}, 1, false},
+         std::nullopt, {refusedSave({{"a", "its members could not be read"}})}, 1, false},
         {"a member gone after registering",
          [](StoreRig& rig) {
              auto* control = new QObject(&rig.printer);
@@ -133,7 +169,7 @@ TEST(SaveCases, RefusedSavesWriteNothing)
              ASSERT_TRUE(rig.printer.Register(control));
              control->setProperty("Text", QVariant());
          },
-         std::nullopt, {SaveFailed}, 1, false},
+         std::nullopt, {refusedSave({{"x", "its members could not be read"}})}, 1, false},
     };
     for (const auto& c : cases) {
         StoreRig rig;

@@ -104,3 +104,37 @@ TEST(NumberText, WholeAndFloatingReaders)
     EXPECT_FALSE(readDouble(u"inf", point));
     EXPECT_FALSE(readDouble(u"1E+3.5", point));
 }
+
+// A file holds numbers as the editors wrote them on any machine: one mark
+// between digits is the decimal mark, whatever the locale reading it.
+TEST(NumberText, AFileNumberTakesEitherMarkAsItsDecimalMark)
+{
+    struct Case { const char* in; const char* underPoint; const char* underComma; };
+    for (const Case& c : {
+             Case{"+81,5", "+81.5", "+81,5"},
+             Case{"+81.5", "+81.5", "+81,5"},
+             Case{"+0,20", "+0.20", "+0,20"},
+             Case{"-60.0", "-60.0", "-60,0"},
+             Case{"+1,0973E+03", "+1.0973E+03", "+1,0973E+03"},
+             Case{"+50,5 1", "+50.5 1", "+50,5 1"},        // a switch value: the level's mark
+             Case{"1234", "1234", "1234"},                  // no mark
+             Case{"", "", ""},
+             // Anything else is left to the locale's own reading.
+             Case{"1.234,5", "1.234,5", "1.234,5"},         // two marks
+             Case{"1,2,3", "1,2,3", "1,2,3"},
+             Case{",5", ",5", ",5"},                        // not between digits
+             Case{"5.", "5.", "5."},
+             Case{"+.5", "+.5", "+.5"},
+             Case{"abc,def", "abc,def", "abc,def"},
+             Case{"0,1,0,0", "0,1,0,0", "0,1,0,0"},         // a state's flags
+         }) {
+        SCOPED_TRACE(c.in);
+        const QString in = QString::fromLatin1(c.in);
+        EXPECT_EQ(fileNumberText(in, point), QString::fromLatin1(c.underPoint));
+        EXPECT_EQ(fileNumberText(in, comma), QString::fromLatin1(c.underComma));
+        EXPECT_EQ(fileDecimalMark(in).has_value(), fileNumberText(in, point) != in || fileNumberText(in, comma) != in);
+    }
+    // What the locale's reader then takes is the number written.
+    EXPECT_EQ(readFixed(fileNumberText(QStringLiteral("+81,5"), point), point), 81.5_fx);
+    EXPECT_EQ(readFixed(fileNumberText(QStringLiteral("+60.0"), comma), comma), 60_fx);
+}

@@ -121,6 +121,42 @@ TEST(SensorTableText, ATableOfTheOtherDecimalMarkIsRefusedWhole)
     EXPECT_FALSE(readSensorTableText(grouped, shape(NumberLocale::point())).has_value());
 }
 
+// A table from a file: its numbers carry either decimal mark, the same one
+// in all of them, and come back in the reading locale's form; the sensor
+// type is text and keeps its marks.
+TEST(SensorTableText, AFilesTableTakesEitherMarkTheSameThroughout)
+{
+    const QString type = QStringLiteral("Ni 1.000, Kl.B").leftJustified(31);
+    const QString comma = numbers(20) + QLatin1Char(' ') + type + QStringLiteral(" ST_ON");
+    QString point = numbers(20);
+    point.replace(QLatin1Char(','), QLatin1Char('.'));
+    point += QLatin1Char(' ') + type + QStringLiteral(" ST_ON");
+    for (const NumberLocale& locale : {NumberLocale::point(), NumberLocale::comma()}) {
+        SensorTableShape fromFile = shape(locale);
+        fromFile.fromFile = true;
+        const QString local = locale.decimalMark == u',' ? comma : point;
+        for (const QString& text : {comma, point}) {
+            const std::optional<SensorTable> t = readSensorTableText(text, fromFile);
+            ASSERT_TRUE(t.has_value()) << text.toStdString();
+            EXPECT_EQ(sensorTableText(*t), local) << text.toStdString();
+            EXPECT_EQ(t->sensorType, type);
+        }
+        // Numbers without a mark count with either table.
+        const QString whole = QStringLiteral("+20 ") + comma.mid(5);
+        EXPECT_TRUE(readSensorTableText(whole, fromFile).has_value());
+        // A table of mixed marks, or a number with two, is no table.
+        const QString refused[] = {
+            QStringLiteral("+0.0 ") + comma.mid(5),
+            comma.left(50) + point.mid(50),  // "," temperatures, "." resistances
+            QStringLiteral("+1.000,0 ") + comma.mid(5),
+            QStringLiteral("+1,000,0 ") + comma.mid(5),
+            QStringLiteral("+,5 ") + comma.mid(5),
+        };
+        for (const QString& text : refused)
+            EXPECT_FALSE(readSensorTableText(text, fromFile).has_value()) << text.toStdString();
+    }
+}
+
 TEST(SensorTableText, TheSensorTypeWidthComesFromTheShape)
 {
     SensorTableShape narrow = shape();

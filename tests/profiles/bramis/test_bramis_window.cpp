@@ -105,7 +105,10 @@ TEST_F(BramisWindow, OfflineTheRelaySelectorsAreDisabledAndTheSettingsStayEditab
     // The relay states cannot be read from a device that is not online: no
     // file is written rather than one with states the device never had.
     EXPECT_TRUE(files.writeFile(window(), "offline.cfg").isEmpty());
-    EXPECT_EQ(demo.process.boxes.shown.last().text, "Fehler beim Abspeichern der Datei!");
+    EXPECT_EQ(demo.process.boxes.shown.last().text,
+              "Datei nicht gespeichert - Abbruch!\r\n" + QString(63, '_')
+                  + "\r\nControl-Name  : R1:nviValue1|7 - no value read from the device"
+                    "\r\nControl-Name  : R2:nviValue2|11 - no value read from the device");
 }
 
 TEST_F(BramisWindow, DesignTextsAndWindowTextsAsStored)

@@ -287,5 +287,8 @@ TEST_F(MendraBinding, OfflineTheOutputEditorsAreLockedAndNoFileIsWritten)
     window().Command1()->click();
     EXPECT_FALSE(QFile::exists(path));
     ASSERT_EQ(device.process.boxes.shown.size(), boxes + 1);
-    EXPECT_EQ(device.process.boxes.shown.last().text, "Fehler beim Abspeichern der Datei!");
+    EXPECT_EQ(device.process.boxes.shown.last().text,
+              "Datei nicht gespeichert - Abbruch!\r\n" + QString(63, '_')
+                  + "\r\nControl-Name  : UCPTSwitch4x - no value read from the device"
+                    "\r\nControl-Name  : UCPTLevPercent_ - no value read from the device");
 }

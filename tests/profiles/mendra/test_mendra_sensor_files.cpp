@@ -129,3 +129,44 @@ TEST_F(MendraSensorFiles, UsUnitsBlockEveryTableFileUntilMetricIsChosen)
     EXPECT_EQ(dialogs.asked.size(), 1);
     EXPECT_TRUE(QFile::exists(folder.filePath("metric.cfg")));
 }
+
+// A table exported on a machine of one decimal mark imports on one of the
+// other as the same table, and Apply puts that table on the device.
+TEST_F(MendraSensorFiles, ATableExportedUnderOneDecimalMarkImportsUnderTheOther)
+{
+    lns::LocaleSettings point = locale(QLocale::MetricSystem);
+    lns::LocaleSettings comma = point;
+    comma.decimalMark = QLatin1Char(',');
+    comma.groupMark = QLatin1Char('.');
+    struct Case {
+        const char* what;
+        lns::LocaleSettings exporting, importing;
+    };
+    for (const Case& c : {Case{"\".\" to \",\"", point, comma}, Case{"\",\" to \".\"", comma, point}}) {
+        SCOPED_TRACE(c.what);
+        lns::setLocaleOverride(c.exporting);
+        configure();
+        const QString file = folder.filePath("table.cfg");
+        QFile::remove(file);
+        dialogs.choose(file);
+        exportFrom(1);
+        ASSERT_TRUE(QFile::exists(file)) << device.process.boxes.texts().join('\n').toStdString();
+
+        lns::setLocaleOverride(c.importing);
+        configure();
+        const QString first = table(1);  // the same table, as this locale shows it
+        ASSERT_NE(table(3), first);
+        ASSERT_TRUE(first.contains(c.importing.decimalMark)) << first.toStdString();
+        const qsizetype boxes = device.process.boxes.texts().size();
+        dialogs.choose(file);
+        importOn(3);
+        const QStringList shown = device.process.boxes.texts().mid(boxes);
+        ASSERT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
+        EXPECT_TRUE(shown[0].startsWith("Info: ")) << shown[0].toStdString();
+        EXPECT_EQ(table(3), first);
+        window().cmdApply()->click();
+        EXPECT_EQ(device.cpValue("F:3/C:3:10"), first);
+        // Back to the demo's own table on input 3 for the next case.
+        device.setCpValue("F:3/C:3:10", device.cpValue("F:4/C:3:10"));
+    }
+}

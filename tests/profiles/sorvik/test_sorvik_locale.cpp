@@ -122,3 +122,75 @@ TEST_F(SorvikLocale, AFileWrittenUnderALocaleReadsBackUnderIt)
 }
 
 } // namespace
+
+namespace {
+
+// Configuration properties of every kind KT-Sorvik saves: the value a file
+// brings back (in the stored form, with a decimal point) and another one the
+// device holds when the file is read.
+struct PropertyCase {
+    const char* path;
+    const char* fileValue;
+    const char* deviceValue;
+};
+
+const char* const FileTable = "-50.0 -25.0 +0.0 +25.5 +50.0 +75.0 +100.0 +125.0 +150.0 +200.0 +8.0314E+02 "
+                              "+9.0193E+02 +1.0E+03 +1.0973E+03 +1.194E+03 +1.2899E+03 +1.3851E+03 +1.4795E+03 "
+                              "+1.5733E+03 +1.7586E+03 PT1000 Kl.B, 2-Leiter           ST_ON";
+const char* const DeviceTable = "-50.0 -25.0 +0.0 +25.0 +50.0 +75.0 +100.0 +125.0 +150.0 +200.0 +7.426E+02 "
+                                "+8.65E+02 +1.0E+03 +1.1415E+03 +1.2898E+03 +1.449E+03 +1.6178E+03 +1.7976E+03 "
+                                "+1.9898E+03 +2.413E+03 NI1000                          ST_ON";
+
+const PropertyCase Properties[] = {
+    {"F:0/C:0:49", "+75.5", "+60.0"},    // SCPTmaxSendTime: a time
+    {"F:0/C:3:4", "+0.35", "+0.50"},     // UCPTHyst: a two-decimal difference
+    {"N:3/C:3:6", "+81.5", "+80.0"},     // UCPTTempMax: a temperature
+    {"N:43/C:3:7", "+62.5", "+60.0"},    // UCPTHighT
+    {"F:1/C:3:17", "-1.5", "+0.0"},      // UCPTTemp_Offset: a temperature offset
+    {"F:1/C:0:52", "+12.5", "+10.0"},    // SCPTminSendTime
+    {"F:1/C:0:64", "+0.25", "+0.20"},    // SCPTminDeltaTemp: a two-decimal difference
+    {"N:43/C:0:16", "ST_ON", "ST_OFF"},  // SCPTinvrtOut: a level, no number
+    {"F:1/C:3:10", FileTable, DeviceTable},  // UCPTSensor_tab
+};
+
+} // namespace
+
+// An installer writes a file on a machine of one decimal mark and reads it
+// on one of the other; Apply then puts the very values of the file on the
+// device.
+TEST_F(SorvikLocale, AFileWrittenUnderOneDecimalMarkAppliesTheSameValuesUnderTheOther)
+{
+    struct Case {
+        const char* what;
+        const LocaleCase& writing;
+        const LocaleCase& reading;
+    };
+    for (const Case& c : {Case{"\".\" to \",\"", Locales[0], Locales[1]}, Case{"\",\" to \".\"", Locales[1], Locales[0]}}) {
+        SCOPED_TRACE(c.what);
+        for (const PropertyCase& p : Properties)
+            setStoredValue(QString::fromLatin1(p.path), QString::fromLatin1(p.fileValue));
+        lns::setLocaleOverride(c.writing.settings);
+        configure();
+        const QByteArray file = writeFile(QStringLiteral("carried.cfg"));
+        ASSERT_FALSE(file.isEmpty()) << process.boxes.texts().join('\n').toStdString();
+        const QString written = QString::fromLatin1(file);
+        EXPECT_TRUE(written.contains(QStringLiteral("%4%+81") + c.writing.settings.decimalMark + QStringLiteral("5%4%")))
+            << "the file holds the writer's form";
+
+        for (const PropertyCase& p : Properties)
+            setStoredValue(QString::fromLatin1(p.path), QString::fromLatin1(p.deviceValue));
+        lns::setLocaleOverride(c.reading.settings);
+        configure();
+        const qsizetype boxesBefore = process.boxes.texts().size();
+        dialogs.choose(folder.filePath(QStringLiteral("carried.cfg")));
+        window().Command2()->click();
+        const QStringList shown = process.boxes.texts().mid(boxesBefore);
+        ASSERT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
+        EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Info: "))) << shown[0].toStdString();
+        window().cmdApply_Click();
+
+        for (const PropertyCase& p : Properties)
+            EXPECT_EQ(storedValue(QString::fromLatin1(p.path)).toStdString(), std::string(p.fileValue)) << p.path;
+        EXPECT_EQ(maxTemp()->field()->fieldText(), QStringLiteral("+81") + c.reading.settings.decimalMark + "50");
+    }
+}

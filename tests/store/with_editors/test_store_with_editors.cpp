@@ -216,7 +216,7 @@ TEST_F(StoreWithEditors, AValueAnEditorCannotReadRefusesTheWholeFile)
     const Case cases[] = {
         {"a state with a flag that is no bit", "%4%0,1,0,", "%4%0,2,0,"},
         {"a sensor table missing one number", "+8.0314E+02 ", ""},
-        {"a sensor table of the other decimal mark", "-50.0 -25.0 +0.0", "-50,0 -25,0 +0,0"},
+        {"a sensor table of both decimal marks", "-50.0 -25.0 +0.0", "-50,0 -25,0 +0,0"},
     };
     for (const Case& c : cases) {
         QByteArray edited = saved;
@@ -238,7 +238,7 @@ TEST_F(StoreWithEditors, AValueAnEditorCannotReadRefusesTheWholeFile)
 
 // The store asks Accepts_byExtern before it applies any value: every editor
 // answers it as its Modify_byExtern then does, and the question changes
-// nothing, under either decimal mark.
+// nothing, under either decimal mark, for a value from a file or not.
 TEST(EditorsAcceptingByExtern, TheAnswerIsWhatModifyByExternDoesAndChangesNothing)
 {
     const char* const types[] = {"TIMESEC", "LEVPERCENT", "TEMP_UNI", "TEMP_DELTA", "TEMPP_DELTA", "RESF", "COUNT",
@@ -254,20 +254,208 @@ TEST(EditorsAcceptingByExtern, TheAnswerIsWhatModifyByExternDoesAndChangesNothin
         lns::setLocaleOverride(locale);
         for (const char* type : types) {
             for (const QString& value : values) {
-                std::unique_ptr<QWidget> editor(orvalis::createControl(type));
-                ASSERT_TRUE(editor) << type;
-                // The value, then the editor's own text in other letters (an equal value).
-                for (const QString& v : {value, editor->property("Text").toString().toLower()}) {
-                    SCOPED_TRACE(std::string(type) + " '" + v.toStdString() + "' under " + QString(locale.decimalMark).toStdString());
-                    const QString before = editor->property("Text").toString();
-                    const QVariant colour = editor->property("ForeColor");
-                    const auto accepts = lns::acceptsByExtern(editor.get(), v);
-                    ASSERT_TRUE(accepts.has_value());
-                    EXPECT_EQ(editor->property("Text").toString(), before);
-                    EXPECT_EQ(editor->property("ForeColor"), colour);
-                    EXPECT_EQ(lns::modifyByExtern(editor.get(), v), accepts);
+                for (const bool fromFile : {false, true}) {
+                    std::unique_ptr<QWidget> editor(orvalis::createControl(type));
+                    ASSERT_TRUE(editor) << type;
+                    // The value, then the editor's own text in other letters (an equal value).
+                    for (const QString& v : {value, editor->property("Text").toString().toLower()}) {
+                        SCOPED_TRACE(std::string(type) + " '" + v.toStdString() + "' under "
+                                     + QString(locale.decimalMark).toStdString() + (fromFile ? " from a file" : ""));
+                        const QString before = editor->property("Text").toString();
+                        const QVariant colour = editor->property("ForeColor");
+                        const auto accepts = lns::acceptsByExtern(editor.get(), v, fromFile);
+                        ASSERT_TRUE(accepts.has_value());
+                        EXPECT_EQ(editor->property("Text").toString(), before);
+                        EXPECT_EQ(editor->property("ForeColor"), colour);
+                        EXPECT_EQ(lns::modifyByExtern(editor.get(), v, fromFile), accepts);
+                    }
                 }
             }
         }
     }
+}
+
+namespace {
+
+const lns::LocaleSettings PointLocale{QLocale::MetricSystem, QLatin1Char('.'), QLatin1Char(',')};
+const lns::LocaleSettings CommaLocale{QLocale::MetricSystem, QLatin1Char(','), QLatin1Char('.')};
+
+// A sensor table as its cells write it under a decimal mark; the sensor type
+// holds marks of both kinds, which are text, never numbers.
+QString tableIn(QChar mark, const char* measurement)
+{
+    QString numbers = QStringLiteral("-50.0 -25.5 +0.0 +25.0 +50.0 +75.0 +100.0 +125.0 +150.0 +200.0 +8.0314E+02 "
+                                     "+9.0193E+02 +1.0E+03 +1.0973E+03 +1.194E+03 +1.2899E+03 +1.3851E+03 "
+                                     "+1.4795E+03 +1.5733E+03 +1.7586E+03 ");
+    numbers.replace(QLatin1Char('.'), mark);
+    return numbers + QStringLiteral("PT1000 Kl.B, 2-Leiter").leftJustified(31) + QLatin1Char(' ')
+        + QLatin1String(measurement);
+}
+
+// Every editor class that holds a number, and both sensor tables, with a
+// value given in the "." form: each one's Text under a locale is that value
+// as the editor shows it there.
+struct NumberEditor {
+    const char* type;
+    const char* value;  // in the "." form; empty: the sensor table of the type
+};
+const NumberEditor NumberEditors[] = {
+    {"TIMESEC", "120.5"},        {"TEMP_UNI", "81.5"},         {"TEMP_DELTA", "-2.5"},
+    {"TEMPP_DELTA", "0.2"},      {"LEVPERCENT", "42.5"},       {"COUNT", "1234"},
+    {"COUNTINC", "-12"},         {"COUNTF", "1500.25"},        {"RESF", "1097.3"},
+    {"SWITCH", "50.5 1"},        {"SHAPE_SWITCH_4x", "100.0 1"}, {"UCPTSensorTab", ""},
+    {"UCPTSensorTabX", ""},
+};
+
+// The editors of the table, each bound under a name of its own; with
+// `values` each holds its value as set under the current locale.
+std::vector<std::unique_ptr<QWidget>> numberEditors(bool values)
+{
+    const QChar mark = lns::systemLocale().decimalMark;
+    std::vector<std::unique_ptr<QWidget>> editors;
+    for (const NumberEditor& e : NumberEditors) {
+        std::unique_ptr<QWidget> editor(orvalis::createControl(e.type));
+        editor->setProperty("UCPT_Name", QStringLiteral("Node:%1|1").arg(QLatin1String(e.type)));
+        if (values) {
+            // The three-type table takes the third measurement type as well.
+            const char* measurement = QByteArray(e.type).endsWith('X') ? "ST_MED" : "ST_ON";
+            const QString value =
+                *e.value ? QString::fromLatin1(e.value).replace(QLatin1Char('.'), mark) : tableIn(mark, measurement);
+            EXPECT_TRUE(editor->setProperty("Text", value)) << e.type;
+        }
+        editors.push_back(std::move(editor));
+    }
+    return editors;
+}
+
+QStringList textsOf(const std::vector<std::unique_ptr<QWidget>>& editors)
+{
+    QStringList texts;
+    for (const auto& e : editors)
+        texts << e->property("Text").toString();
+    return texts;
+}
+
+QList<QWidget*> pointers(const std::vector<std::unique_ptr<QWidget>>& editors)
+{
+    QList<QWidget*> list;
+    for (const auto& e : editors)
+        list << e.get();
+    return list;
+}
+
+} // namespace
+
+// A file written under one decimal mark brings back the same numbers under
+// the other, in every editor that holds one; read back under the locale that
+// wrote it, and saved again, it is the same file to the byte.
+TEST_F(StoreWithEditors, EveryNumberComesBackTheSameUnderEitherDecimalMark)
+{
+    struct Case {
+        const char* what;
+        lns::LocaleSettings writing, reading;
+    };
+    const Case cases[] = {
+        {"written under \".\", read under \",\"", PointLocale, CommaLocale},
+        {"written under \",\", read under \".\"", CommaLocale, PointLocale},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lns::setLocaleOverride(c.writing);
+        const auto written = numberEditors(true);
+        QByteArray bytes;
+        {
+            EditorStore saving(folder.path(), pointers(written));
+            dialogs.choose(file);
+            saving.store.Save_Click();
+            bytes = bytesOf(file);
+            ASSERT_FALSE(bytes.isEmpty()) << boxes.texts().join('\n').toStdString();
+        }
+        // The same locale: the same values, and a second save writes the same bytes.
+        {
+            const auto again = numberEditors(false);
+            EditorStore loading(folder.path(), pointers(again));
+            boxes.shown.clear();
+            dialogs.choose(file);
+            loading.store.Load_Click();
+            EXPECT_EQ(boxes.texts().size(), 1) << boxes.texts().join('\n').toStdString();
+            EXPECT_EQ(textsOf(again), textsOf(written));
+            const QString copy = QDir(folder.path()).filePath("copy.cfg");
+            dialogs.choose(copy);
+            loading.store.Save_Click();
+            EXPECT_EQ(bytesOf(copy), bytes);
+        }
+        // The other locale: every editor shows the same number in its own form.
+        lns::setLocaleOverride(c.reading);
+        const auto expected = numberEditors(true);
+        const auto read = numberEditors(false);
+        EditorStore loading(folder.path(), pointers(read));
+        boxes.shown.clear();
+        dialogs.choose(file);
+        loading.store.Load_Click();
+        EXPECT_EQ(boxes.texts().size(), 1) << "only the information box: " << boxes.texts().join('\n').toStdString();
+        const QStringList got = textsOf(read), want = textsOf(expected);
+        for (qsizetype i = 0; i < want.size(); ++i)
+            EXPECT_EQ(got[i].toStdString(), want[i].toStdString()) << NumberEditors[i].type;
+    }
+}
+
+// An entry with an empty value is taken as each editor takes an empty Text:
+// the editor keeps its value and is not marked as edited, and the entries
+// after it are applied as well.
+TEST_F(StoreWithEditors, AnEmptyValueKeepsTheEditorsValueAndTheLoadGoesOn)
+{
+    const char* const types[] = {"TIMESEC", "LEVPERCENT", "TEMP_UNI", "TEMPP_DELTA", "RESF", "COUNT", "COUNTINC",
+                                 "STRASC", "LEVDISC", "SWITCH", "SHAPE_STATE_X", "SHAPE_LEVDISC_ON_OFF",
+                                 "SHAPE_SWITCH_4x", "UCPTSensorTab", "UCPTSensorTabX"};
+    auto last = boundEditor("TIMESEC", "Node:last|99", "30");
+    std::vector<std::unique_ptr<QWidget>> editors;
+    QByteArray content = "\"%0%KT-Sorvik%0%\r\n";
+    for (const char* type : types) {
+        editors.push_back(boundEditor(type, type, QString()));
+        content += QByteArray("%1%D\r\n%1%\r\n%2%") + type + "%2%\r\n%3%f%3%\r\n%4%%4%\r\n";
+    }
+    content += "%1%D\r\n%1%\r\n%2%Node:last|99%2%\r\n%3%f%3%\r\n%4%+45.5%4%\r\n\"\r\n";
+    writeBytes(file, content);
+
+    QList<QWidget*> all = pointers(editors);
+    all << last.get();
+    const QStringList before = textsOf(editors);
+    EditorStore loading(folder.path(), all);
+    dialogs.choose(file);
+    loading.store.Load_Click();
+
+    EXPECT_EQ(boxes.texts().size(), 1) << "only the information box: " << boxes.texts().join('\n').toStdString();
+    EXPECT_EQ(textsOf(editors), before);
+    for (const auto& e : editors)
+        EXPECT_NE(e->property("ForeColor").toUInt(), 255u) << e->metaObject()->className() << " is not marked";
+    EXPECT_EQ(last->property("Text").toString(), "+45.5");
+    EXPECT_EQ(last->property("ForeColor").toUInt(), 255u);
+}
+
+// A save that would write another device's value, or a text that loads back
+// otherwise, writes nothing and says which controls and why; the message of
+// a file that cannot be written is for that alone.
+TEST_F(StoreWithEditors, ARefusedSaveNamesEachControlAndItsReason)
+{
+    auto time = boundEditor("TIMESEC", "NodeObject:SCPTmaxSendTime|F:0/C:0:49", "30");
+    auto absent = boundEditor("LEVPERCENT", "Temp[0]:UCPTLevel|F:1/C:3:20", "50");
+    ASSERT_TRUE(QMetaObject::invokeMethod(absent.get(), "ClearValue", Qt::DirectConnection));
+    auto sensor = boundEditor("STRASC", "Temp[1]:UCPTSensorName|F:2/C:3:7", "A%4%%1%B");
+    ASSERT_TRUE(sensor->property("Text").toString().startsWith("A%4%%1%B")) << "the editor takes the text";
+    auto table = boundEditor("UCPTSensorTab", "Temp[2]:UCPTSensorTab|F:3/C:3:8", Table);
+    ASSERT_TRUE(QMetaObject::invokeMethod(table.get(), "ClearValue", Qt::DirectConnection));
+
+    EditorStore saving(folder.path(), {time.get(), absent.get(), sensor.get(), table.get()});
+    saving.store.Save_Click();
+    EXPECT_TRUE(dialogs.asked.isEmpty()) << "refused before a file is chosen";
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_EQ(boxes.texts(), QStringList{"Datei nicht gespeichert - Abbruch!\r\n" + QString(63, '_')
+                                         + "\r\nControl-Name  : Temp[0]:UCPTLevel|F:1/C:3:20 - no value read from "
+                                           "the device"
+                                           "\r\nControl-Name  : Temp[1]:UCPTSensorName|F:2/C:3:7 - this text would "
+                                           "not load back the same"
+                                           "\r\nControl-Name  : Temp[2]:UCPTSensorTab|F:3/C:3:8 - no value read "
+                                           "from the device"});
+    EXPECT_EQ(boxes.beeps(), 1);
 }

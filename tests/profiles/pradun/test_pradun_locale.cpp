@@ -1,0 +1,81 @@
+// A KT-Pradun configuration file carried between machines of the two decimal
+// marks: Read File and Apply put the file's values on the device.
+#include "PradunFixture.h"
+
+#include "common/Locale.h"
+#include "shared/ProfileFiles.h"
+
+#include <QPushButton>
+
+using namespace praduntest;
+
+namespace {
+
+lns::LocaleSettings marks(QChar decimal, QChar group)
+{
+    lns::LocaleSettings s;
+    s.decimalMark = decimal;
+    s.groupMark = group;
+    return s;
+}
+
+// The value a file brings back (stored form, decimal point) and another one
+// the device holds when the file is read.
+struct PropertyCase {
+    const char* path;
+    const char* fileValue;
+    const char* deviceValue;
+};
+
+const PropertyCase Properties[] = {
+    {"F:0/C:0:49", "+75.5", "+60.0"},     // SCPTmaxSendTime
+    {"N:7/C:0:45", "+12.5", "+10.0"},     // SCPTdriveTime of output 1
+    {"N:8/C:0:45", "+7.5", "+20.0"},      // ... of output 2
+    {"N:7/C:0:162", "+42.5", "+100.0"},   // SCPTdefScale of output 1: a percentage
+    {"N:10/C:0:162", "+0.5", "+100.0"},   // ... of output 4
+};
+
+class PradunLocale : public PradunFixture {
+protected:
+    profiletest::ConfigFiles files;
+};
+
+} // namespace
+
+TEST_F(PradunLocale, AFileWrittenUnderOneDecimalMarkAppliesTheSameValuesUnderTheOther)
+{
+    struct Case {
+        const char* what;
+        lns::LocaleSettings writing, reading;
+    };
+    const Case cases[] = {
+        {"\".\" to \",\"", marks(u'.', u','), marks(u',', u'.')},
+        {"\",\" to \".\"", marks(u',', u'.'), marks(u'.', u',')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const PropertyCase& p : Properties)
+            device.setCpValue(QString::fromLatin1(p.path), QString::fromLatin1(p.fileValue));
+        lns::setLocaleOverride(c.writing);
+        device.configure();
+        const QByteArray file = files.write(window(), QStringLiteral("carried.cfg"));
+        ASSERT_FALSE(file.isEmpty()) << device.process.boxes.texts().join('\n').toStdString();
+        EXPECT_TRUE(file.contains(QByteArray("%4%+42") + char(c.writing.decimalMark.unicode()) + "5%4%"));
+
+        for (const PropertyCase& p : Properties)
+            device.setCpValue(QString::fromLatin1(p.path), QString::fromLatin1(p.deviceValue));
+        lns::setLocaleOverride(c.reading);
+        device.configure();
+        const qsizetype boxesBefore = device.process.boxes.texts().size();
+        files.read(window(), QStringLiteral("carried.cfg"));
+        const QStringList shown = device.process.boxes.texts().mid(boxesBefore);
+        ASSERT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
+        EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Info: "))) << shown[0].toStdString();
+        window().cmdApply_Click();
+
+        for (const PropertyCase& p : Properties)
+            EXPECT_EQ(profiletest::cpOnDevice(DeviceName, QString::fromLatin1(p.path)).toStdString(),
+                      std::string(p.fileValue))
+                << p.path;
+    }
+}
