@@ -29,8 +29,10 @@
 #include "profiles/wesmor/WesmorProfile.h"
 #include "profiles/zeltra/ZeltraConstants.h"
 #include "profiles/zeltra/ZeltraProfile.h"
+#include "framework/window/fRegisterPlugIn.h"
 #include "platform/controls/TabControl.h"
 #include "support/DemoDevice.h"
+#include "support/PluginProcess.h"
 #include "support/ProfileChecks.h"
 
 #include <QAbstractButton>
@@ -126,6 +128,22 @@ TEST_P(EveryWindow, ControlsBesideTheTabsStayClearOfThem)
 TEST_P(EveryWindow, CarriesThePluginsIcon)
 {
     EXPECT_FALSE(window().windowIcon().isNull());
+}
+
+// The dialog a person gets when starting the program without a switch: its
+// buttons and every deregistration mode show their whole text. Closed
+// through Exit, which ends the (recorded) process.
+TEST(RegistrationDialog, EveryTextFitsItsControl)
+{
+    for (const Program& p : Programs) {
+        lnstest::PluginProcess process(p.constants());
+        fw::fRegisterPlugIn& dialog = fw::fRegisterPlugIn::load();
+        const QStringList cut = lnstest::textsCutOff(dialog);
+        EXPECT_TRUE(cut.isEmpty()) << p.name << ": " << cut.size() << " texts cut off:\n"
+                                   << cut.join('\n').toStdString();
+        dialog.bExit()->click();
+        EXPECT_EQ(process.ended(), 1) << p.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, EveryWindow, ::testing::ValuesIn(Programs), programName);
