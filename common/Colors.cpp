@@ -22,4 +22,10 @@ QColor toQColor(ColorNumber c)
     }
 }
 
+void setEnabledColor(QPalette& palette, QPalette::ColorRole role, const QColor& color)
+{
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, role, color);
+}
+
 } // namespace lns

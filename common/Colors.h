@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QPalette>
 #include <cstdint>
 
 namespace lns {
@@ -28,5 +29,11 @@ constexpr bool isSystemColor(ColorNumber c) { return (c & 0x80000000u) != 0; }
 
 // The colour to paint: system colours come from the application palette.
 QColor toQColor(ColorNumber c);
+
+// Gives a control's own colour to a role of its palette for the enabled
+// control only (the active and inactive groups). A disabled control keeps
+// the style's disabled colours, so it is drawn as every disabled control is,
+// whatever colour its value is shown in while it can be edited.
+void setEnabledColor(QPalette& palette, QPalette::ColorRole role, const QColor& color);
 
 } // namespace lns

@@ -144,12 +144,7 @@ void OptionSelector::optionClicked(int n)
     m_hasValue = true;
     m_inner->setReceiver(m_values[n]);
     m_inner->setForeColor(lns::Colors::Edited);
-    m_buttonColor = lns::Colors::Edited;
-    for (QRadioButton* b : m_buttons) {
-        QPalette p = b->palette();
-        p.setColor(QPalette::WindowText, lns::toQColor(m_buttonColor));
-        b->setPalette(p);
-    }
+    paintButtons(lns::Colors::Edited);
     short key = clickKey(n); // a copy: what the host writes back has no effect
     Q_EMIT KeyPress(key);
 }
@@ -215,10 +210,16 @@ void OptionSelector::setSelectorEnabled(bool on)
 void OptionSelector::setForeColor(lns::ColorNumber color)
 {
     m_inner->setForeColor(color);
+    paintButtons(color);
+}
+
+void OptionSelector::paintButtons(lns::ColorNumber color)
+{
+    // The captions of enabled options; disabled ones are drawn disabled.
     m_buttonColor = color;
     for (QRadioButton* b : m_buttons) {
         QPalette p = b->palette();
-        p.setColor(QPalette::WindowText, lns::toQColor(color));
+        lns::setEnabledColor(p, QPalette::WindowText, lns::toQColor(color));
         b->setPalette(p);
     }
 }

@@ -159,6 +159,7 @@ protected:
 
 private:
     void showInnerWhereItFits();
+    void paintButtons(lns::ColorNumber color);
     bool m_hasValue = true;
     void optionClicked(int n);
     void innerLeft();

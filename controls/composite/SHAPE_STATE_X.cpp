@@ -249,7 +249,7 @@ void SHAPE_STATE_X::paintLabel()
 {
     QPalette palette = m_label->palette();
     palette.setColor(QPalette::Window, lns::toQColor(m_backColor));
-    palette.setColor(QPalette::WindowText, lns::toQColor(m_foreColor));
+    lns::setEnabledColor(palette, QPalette::WindowText, lns::toQColor(m_foreColor));
     m_label->setPalette(palette);
 }
 

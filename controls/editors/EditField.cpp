@@ -48,10 +48,12 @@ void EditField::applyPalette()
     const QColor base = lns::toQColor(m_back);
     const QColor text = lns::toQColor(m_fore);
     QPalette p = palette();
-    if (p.color(QPalette::Base) == base && p.color(QPalette::Text) == text && testAttribute(Qt::WA_SetPalette))
+    if (p.color(QPalette::Active, QPalette::Base) == base && p.color(QPalette::Active, QPalette::Text) == text
+        && testAttribute(Qt::WA_SetPalette))
         return;
-    p.setColor(QPalette::Base, base);
-    p.setColor(QPalette::Text, text);
+    // The colours of an enabled field; a disabled one is drawn disabled.
+    lns::setEnabledColor(p, QPalette::Base, base);
+    lns::setEnabledColor(p, QPalette::Text, text);
     setPalette(p);
 }
 

@@ -136,7 +136,7 @@ void NVO_T_UNI::setForeColor(lns::ColorNumber color)
     // Not a stored property: nothing is marked.
     m_foreColor = color;
     QPalette p = m_label->palette();
-    p.setColor(QPalette::WindowText, lns::toQColor(color));
+    lns::setEnabledColor(p, QPalette::WindowText, lns::toQColor(color));
     m_label->setPalette(p);
 }
 

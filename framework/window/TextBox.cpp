@@ -1,6 +1,5 @@
 #include "framework/window/TextBox.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 
 namespace fw {
@@ -32,13 +31,11 @@ void TextBox::setBackColor(lns::ColorNumber color)
 
 void TextBox::paintColors()
 {
-    // ForeColor is the text of an enabled box; a disabled one shows its text
-    // greyed as every disabled control does, on its own background.
+    // ForeColor and BackColor are those of an enabled box; a disabled one is
+    // drawn as every disabled control is.
     QPalette p = palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        p.setColor(group, QPalette::Text, lns::toQColor(m_foreColor));
-    p.setColor(QPalette::Disabled, QPalette::Text, QApplication::palette().color(QPalette::Disabled, QPalette::Text));
-    p.setColor(QPalette::All, QPalette::Base, lns::toQColor(m_backColor));
+    lns::setEnabledColor(p, QPalette::Text, lns::toQColor(m_foreColor));
+    lns::setEnabledColor(p, QPalette::Base, lns::toQColor(m_backColor));
     setPalette(p);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/registration/PluginRegistration.h"
 #include "framework/startup/DeregisterPlugIn.h"
 #include "framework/window/Centre.h"
+#include "framework/window/DialogFont.h"
 #include "framework/window/fMain.h"
 
 #include <QCloseEvent>
@@ -25,6 +26,8 @@ fRegisterPlugIn::fRegisterPlugIn()
                            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("fRegisterPlugIn"));
+    // The device window's font: the twips layout was made for its widths.
+    setFont(dialogFont());
     setFixedSize(lns::twipsToPixels(3090), lns::twipsToPixels(3435));
 
     m_register = new QPushButton(QStringLiteral("&Register Plug-in"), this);

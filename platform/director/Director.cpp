@@ -5,6 +5,9 @@
 #include "platform/registry/Registry.h"
 
 #include <QDBusConnection>
+#include <QDBusError>
+#include <QDir>
+#include <QFileInfo>
 #include <QThread>
 
 namespace lns {
@@ -41,6 +44,26 @@ int failed(AutomationClient& client, QTextStream& err, const QString& step)
     err.flush();
     client.release();
     return DirectorFailed;
+}
+
+// The bus found no activation file for the plug-in: says where this
+// environment keeps it (where /regplugin writes it) and why the bus may look
+// elsewhere.
+void explainActivation(QTextStream& err, const QString& busName, const QString& program)
+{
+    const QString file = activationFilePath(busName);
+    const QString folder = activationFolder();
+    const QString dataHome = QDir::cleanPath(folder + QStringLiteral("/../.."));   // above dbus-1/services
+    if (QFileInfo::exists(file))
+        err << "lns: the activation file " << file << " is there, but the session bus does not look in " << folder
+            << ": a bus reads the dbus-1/services folders of XDG_DATA_HOME and XDG_DATA_DIRS as they were when it"
+               " started; start the session bus with XDG_DATA_HOME="
+            << dataHome << ", or register the plug-in with the XDG_DATA_HOME the bus started with\n";
+    else
+        err << "lns: there is no activation file " << file << " (registering the plug-in writes it to " << folder
+            << "): register the plug-in again (" << program << " /regplugin) with the XDG_DATA_HOME the session bus"
+               " started with\n";
+    err.flush();
 }
 
 } // namespace
@@ -150,8 +173,12 @@ int runDirector(const DirectorRequest& request, QTextStream& err)
         return DirectorFailed;
     }
     AutomationClient client(bus, busNameForProgId(progId));
-    if (!client.create())
-        return failed(client, err, QStringLiteral("cannot create the plug-in's object"));
+    if (!client.create()) {
+        const int status = failed(client, err, QStringLiteral("cannot create the plug-in's object"));
+        if (client.lastError().errorName() == QDBusError::errorString(QDBusError::ServiceUnknown))
+            explainActivation(err, busNameForProgId(progId), registeredProgram(progId));
+        return status;
+    }
     if (request.interfaceName && !client.setProperty(QStringLiteral("NetworkInterfaceName"), *request.interfaceName))
         return failed(client, err, QStringLiteral("NetworkInterfaceName"));
     if (request.remote && !client.setProperty(QStringLiteral("Remote"), true))

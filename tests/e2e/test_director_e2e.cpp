@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QDBusPendingCall>
 #include <QThread>
 #include <csignal>
@@ -144,6 +145,50 @@ TEST_F(DirectorEndToEnd, APlugInThatIsNotRegisteredIsStatusTwo)
     EXPECT_TRUE(r.err.contains(QStringLiteral("is not registered")));
     ASSERT_EQ(run("KT-Sorvik", {"/deregplugin"}).status, 0);
     EXPECT_EQ(director({}).status, 2);
+}
+
+// The plug-in registered, and the director run, where the bus does not look
+// for activation files (a data folder set after the bus started): the error
+// names the folder the activation file went to.
+TEST_F(DirectorEndToEnd, AnActivationTheBusCannotFindNamesTheFolderOfTheActivationFile)
+{
+    ASSERT_EQ(run("KT-Sorvik", {"/deregplugin", "/deregmode:-1"}).status, 0);
+    const QTemporaryDir elsewhere;
+    const QByteArray busDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", elsewhere.path().toLocal8Bit());
+    const QString folder = elsewhere.path() + QStringLiteral("/dbus-1/services");
+    const QString file = folder + QStringLiteral("/KT_Sorvik.LNSPlugInAPI.service");
+    struct Case {
+        const char* what;
+        bool registered;   // /regplugin ran with the other data folder
+        QString said;
+    };
+    const Case cases[] = {
+        {"registered elsewhere", true,
+         QStringLiteral("lns: the activation file ") + file + QStringLiteral(" is there, but the session bus does not look in ")
+             + folder},
+        {"registered with the bus's folder only", false,
+         QStringLiteral("lns: there is no activation file ") + file + QStringLiteral(" (registering the plug-in writes it to ")
+             + folder + QLatin1Char(')')},
+    };
+    for (const Case& c : cases) {
+        if (c.registered) {
+            ASSERT_EQ(run("KT-Sorvik", {"/regplugin"}).status, 0) << c.what;
+        } else {
+            ASSERT_EQ(run("KT-Sorvik", {"/deregplugin", "/deregmode:-1"}).status, 0) << c.what;
+            qputenv("XDG_DATA_HOME", busDataHome);
+            ASSERT_EQ(run("KT-Sorvik", {"/regplugin"}).status, 0) << c.what;
+            ASSERT_TRUE(QFile::remove(bus.serviceFolder() + QStringLiteral("/KT_Sorvik.LNSPlugInAPI.service")));
+            qputenv("XDG_DATA_HOME", elsewhere.path().toLocal8Bit());
+        }
+        const Outcome r = director({"--network", "Demo", "configure", device});
+        EXPECT_EQ(r.status, 1) << c.what;
+        EXPECT_TRUE(r.err.contains(QStringLiteral("The name KT_Sorvik.LNSPlugInAPI was not provided by any .service files")))
+            << c.what << ": " << r.err.toStdString();
+        EXPECT_TRUE(lastLine(r.err).startsWith(c.said)) << c.what << ": " << r.err.toStdString();
+        EXPECT_FALSE(pluginRunning()) << c.what;
+    }
+    qputenv("XDG_DATA_HOME", busDataHome);
 }
 
 TEST_F(DirectorEndToEnd, AKilledDirectorHasItsObjectReleased)

@@ -4,6 +4,8 @@
 
 #include <QVector>
 
+class QDialog;
+
 namespace fw {
 class fMain;
 }
@@ -42,6 +44,9 @@ namespace lnstest {
 // the room the control gives its text, with the window shown. Returns the
 // controls that cut theirs.
 QStringList textsCutOff(fw::fMain& window);
+// The same for a dialog: its labels, fields, buttons and the current item
+// of each drop-down list, with the dialog shown.
+QStringList textsCutOff(QDialog& dialog);
 
 // Saves a picture of every tab of the window as <folder>/<prefix>-<n>.png.
 void saveTabPictures(fw::fMain& window, const QString& folder, const QString& prefix);

@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +35,7 @@ QString describe(const QWidget* w, const QString& text, int needed, int room)
 // up to the window and cut where a control stacked above it covers it. A
 // control covering from the right ends the visible part there; one covering
 // its left end hides it all.
-QRect visiblePart(const QWidget* w, const QRect& r, const fw::fMain* window)
+QRect visiblePart(const QWidget* w, const QRect& r, const QWidget* window)
 {
     QRect vis(w->mapTo(window, r.topLeft()), r.size());
     for (const QWidget* level = w; level && level != window && !vis.isEmpty(); level = level->parentWidget()) {
@@ -97,7 +99,7 @@ int buttonTextAlignment(const QAbstractButton* b)
 }
 
 // Measures the controls the user sees now, each once.
-void measureShown(fw::fMain& window, QSet<const QWidget*>& measured, QStringList& cut)
+void measureShown(QWidget& window, QSet<const QWidget*>& measured, QStringList& cut)
 {
     const auto firstSight = [&](const QWidget* w) {
         if (!w->isVisible() || w->width() <= 0 || measured.contains(w))
@@ -141,6 +143,25 @@ void measureShown(fw::fMain& window, QSet<const QWidget*>& measured, QStringList
         if (seen.width() < drawn.width())
             cut << describe(b, text, drawn.width(), std::max(0, seen.width()));
     }
+    for (const QComboBox* c : window.findChildren<QComboBox*>()) {
+        if (!firstSight(c))
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(c);
+        option.editable = c->isEditable();
+        option.frame = c->hasFrame();
+        option.currentText = c->currentText();
+        // The label is drawn a pixel inside each side of the edit field.
+        const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c)
+                                .adjusted(1, 0, -1, 0);
+        const int room = std::max(0, visiblePart(c, field, &window).width());
+        // Every item shows there once it is chosen.
+        for (int i = 0; i < c->count(); ++i) {
+            const int needed = QFontMetrics(c->font()).horizontalAdvance(c->itemText(i));
+            if (needed > room)
+                cut << describe(c, c->itemText(i), needed, room);
+        }
+    }
 }
 
 } // namespace
@@ -162,6 +183,16 @@ QStringList textsCutOff(fw::fMain& window)
         measureShown(window, measured, cut);
     }
     tabs->setTab(current);
+    return cut;
+}
+
+QStringList textsCutOff(QDialog& dialog)
+{
+    dialog.show();
+    QApplication::processEvents();
+    QSet<const QWidget*> measured;
+    QStringList cut;
+    measureShown(dialog, measured, cut);
     return cut;
 }
 
