@@ -18,6 +18,7 @@
 #include "platform/controls/EchStsBar.h"
 #include "platform/controls/TabControl.h"
 #include "platform/objectserver/ObjectServerErrors.h"
+#include "platform/objectserver/ReadScope.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -228,6 +229,8 @@ bool fMain::EnableNvTextBoxes(bool online)
 bool fMain::ReadInitValues()
 {
     Hourglass hourglass;
+    // Every value of the device from one snapshot, in one read transaction.
+    const lns::ReadScope reads(CurrentDevice);
     const StepBox box = StepBox::titled(procedureTitle("ReadInitValues"));
     const QString tab = m_tabData->caption();
     const bool markFailures = deviceProfile().readFailure == ReadFailurePolicy::MarkAndLog;

@@ -88,8 +88,39 @@ QSqlQuery& Database::run(const char* sql, std::initializer_list<QVariant> values
     return *q;
 }
 
+void Database::enterRead()
+{
+    if (m_readScopes > 0 && !m_reading) {
+        exec(QStringLiteral("BEGIN"));
+        m_reading = true;
+    }
+}
+
+void Database::leaveRead()
+{
+    if (!m_reading)
+        return;
+    m_reading = false;
+    exec(QStringLiteral("COMMIT"));
+}
+
+void Database::endReadScope()
+{
+    if (m_readScopes > 0 && --m_readScopes == 0) {
+        try {
+            leaveRead();
+        } catch (const LnsError&) {
+            // A read transaction has nothing to keep; the next statement
+            // starts afresh.
+            QSqlQuery q(m_db);
+            q.exec(QStringLiteral("ROLLBACK"));
+        }
+    }
+}
+
 QVariant Database::scalar(const char* sql, std::initializer_list<QVariant> values)
 {
+    enterRead();
     QSqlQuery& q = run(sql, values);
     QVariant result;
     if (q.next())
@@ -100,6 +131,7 @@ QVariant Database::scalar(const char* sql, std::initializer_list<QVariant> value
 
 QList<QVariantList> Database::rows(const char* sql, std::initializer_list<QVariant> values)
 {
+    enterRead();
     QSqlQuery& q = run(sql, values);
     QList<QVariantList> result;
     int& columns = m_columns[sql];
@@ -118,13 +150,18 @@ QList<QVariantList> Database::rows(const char* sql, std::initializer_list<QVaria
 
 int Database::change(const char* sql, std::initializer_list<QVariant> values)
 {
+    leaveRead();
     QSqlQuery& q = run(sql, values);
     const int n = q.numRowsAffected();
     q.finish();
     return n;
 }
 
-Database::Transaction::Transaction(Database& db) : m_db(db) { m_db.exec(QStringLiteral("BEGIN IMMEDIATE")); }
+Database::Transaction::Transaction(Database& db) : m_db(db)
+{
+    m_db.leaveRead();
+    m_db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+}
 
 Database::Transaction::~Transaction()
 {

@@ -37,6 +37,14 @@ public:
     int change(const char* sql, std::initializer_list<QVariant> values = {});
     qint64 lastInsertId() const { return m_lastInsertId; }
 
+    // Reads that share one snapshot: while at least one read scope is open,
+    // the reads of scalar() and rows() run in one read transaction (begun at
+    // the first of them) instead of one each. A change, or a write
+    // transaction, first ends the read transaction, so it writes as it would
+    // outside a scope; the next read begins a new one.
+    void beginReadScope() { ++m_readScopes; }
+    void endReadScope();
+
     // A write transaction taken at once (BEGIN IMMEDIATE), so two processes never
     // both read and then write; commit() or the destructor's rollback.
     class Transaction {
@@ -52,6 +60,8 @@ public:
 
 private:
     void exec(const QString& sql);
+    void enterRead();
+    void leaveRead();
     [[noreturn]] void fail(const QString& what, const QString& detail) const;
 
     QString m_file;
@@ -60,6 +70,8 @@ private:
     QHash<const char*, QSqlQuery*> m_statements;
     QHash<const char*, int> m_columns;  // result columns of each statement, counted once
     qint64 m_lastInsertId = 0;
+    int m_readScopes = 0;
+    bool m_reading = false;  // a read transaction of the open scopes is running
 };
 
 } // namespace lns::detail
