@@ -3,7 +3,8 @@
 // lines one Apply writes, added to the window's log as Apply adds them. The
 // window is shown and each step includes the repaint that follows it. The two
 // are timed side by side in alternating rounds (LNS_BENCH_ROUNDS, 30 by
-// default); the log costs at most a fifth of the Apply.
+// default), the log growing as in use; the log costs at most a fifth of the
+// Apply.
 #include "common/LateBinding.h"
 #include "common/Locale.h"
 #include "common/MessageBox.h"
@@ -137,16 +138,15 @@ int main(int argc, char** argv)
     const QStringList lines = log.texts();
     if (lines.size() != rows)
         fail(QStringLiteral("%1 rows edited, %2 lines logged").arg(rows).arg(lines.size()));
+    // The log keeps growing from Apply to Apply, as it does in use: its
+    // scroll bar is there from the first one on.
 
     const int rounds = qEnvironmentVariableIntValue("LNS_BENCH_ROUNDS") > 0
                            ? qEnvironmentVariableIntValue("LNS_BENCH_ROUNDS") : 30;
     bench::SideBySide runs;
     for (int i = 0; i < rounds; ++i)
         runs.round(i, [&] { logLines(log, lines); }, [&] { apply(*d.window); },
-                   [&] {
-                       log.Clear();
-                       d.editEveryPropertyEditor();
-                   });
+                   [&] { d.editEveryPropertyEditor(); });
     std::printf("Apply of %d edited rows: %.2f ms median, %.2f ms of it outside the log\n", rows,
                 runs.floor.median(), runs.floor.median() - runs.measured.median());
     runs.print("The log's part of Apply", "log lines", "Apply", 0.2);
