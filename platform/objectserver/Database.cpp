@@ -84,7 +84,6 @@ QSqlQuery& Database::run(const char* sql, std::initializer_list<QVariant> values
         q->finish();
         fail(QString::fromUtf8(sql).left(40), error);
     }
-    m_lastInsertId = q->lastInsertId().toLongLong();
     return *q;
 }
 
@@ -152,6 +151,8 @@ int Database::change(const char* sql, std::initializer_list<QVariant> values)
 {
     leaveRead();
     QSqlQuery& q = run(sql, values);
+    // Only a change has a row id to give; a read does not ask for one.
+    m_lastInsertId = q.lastInsertId().toLongLong();
     const int n = q.numRowsAffected();
     q.finish();
     return n;
