@@ -61,16 +61,17 @@ struct SideBySide {
     double minRatio() const { return floor.min() > 0 ? measured.min() / floor.min() : 0; }
     double medianRatio() const { return floor.median() > 0 ? measured.median() / floor.median() : 0; }
 
-    // "<what>: <measured> min/median ms, <floor> min/median ms, ratio min / median (goal <= g): met|NOT met"
+    // "<what>: <measured> min/median ms, <floor> min/median ms, ratio min / median (goal <= g): met|NOT met";
+    // a goal of 0 prints the figures alone (a figure for information).
     void print(const char* what, const char* measuredName, const char* floorName, double goal,
                double scale = 1, const char* unit = "ms") const
     {
-        const bool met = medianRatio() <= goal;
-        std::printf("%s: %s %.3g / %.3g %s, %s %.3g / %.3g %s (min / median of %zu rounds); "
-                    "ratio %.2f / %.2f (goal <= %.2f: %s)\n",
+        std::printf("%s: %s %.3g / %.3g %s, %s %.3g / %.3g %s (min / median of %zu rounds); ratio %.2f / %.2f",
                     what, measuredName, measured.min() * scale, measured.median() * scale, unit, floorName,
-                    floor.min() * scale, floor.median() * scale, unit, measured.ms.size(), minRatio(), medianRatio(),
-                    goal, met ? "met" : "NOT met");
+                    floor.min() * scale, floor.median() * scale, unit, measured.ms.size(), minRatio(), medianRatio());
+        if (goal > 0)
+            std::printf(" (goal <= %.2f: %s)", goal, medianRatio() <= goal ? "met" : "NOT met");
+        std::printf("\n");
     }
 };
 

@@ -36,12 +36,18 @@ EchLog::Batch::~Batch()
 
 void EchLog::append(LineKind kind, const QString& text)
 {
-    QString clean = text;
-    clean.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     (kind == LineKind::Error ? m_lastError : m_lastCommand) = text;
-    for (const QString& part : clean.split(QLatin1Char('\n'))) {
-        m_lines.append({kind, part});
-        Q_EMIT lineAdded(part);
+    // Most texts are one line: they are taken as they are.
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+        m_lines.append({kind, text});
+        Q_EMIT lineAdded(text);
+    } else {
+        QString clean = text;
+        clean.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        for (const QString& part : clean.split(QLatin1Char('\n'))) {
+            m_lines.append({kind, part});
+            Q_EMIT lineAdded(part);
+        }
     }
     if (m_batches == 0 || kind == LineKind::Error)
         showPending();
