@@ -92,6 +92,7 @@ void Database::enterRead()
     if (m_readScopes > 0 && !m_reading) {
         exec(QStringLiteral("BEGIN"));
         m_reading = true;
+        ++m_snapshot;
     }
 }
 

@@ -33,6 +33,20 @@ public:
     QVariant scalar(const char* sql, std::initializer_list<QVariant> values = {});
     // Every row's columns.
     QList<QVariantList> rows(const char* sql, std::initializer_list<QVariant> values = {});
+    // Calls f(query) for every row, the query positioned on it: for readers
+    // that build their objects straight from the columns.
+    template <class F>
+    void forEachRow(const char* sql, std::initializer_list<QVariant> values, F&& f)
+    {
+        enterRead();
+        QSqlQuery& q = run(sql, values);
+        struct Finish {
+            QSqlQuery& q;
+            ~Finish() { q.finish(); }
+        } finish{q};
+        while (q.next())
+            f(static_cast<const QSqlQuery&>(q));
+    }
     // A change; returns the rows affected.
     int change(const char* sql, std::initializer_list<QVariant> values = {});
     qint64 lastInsertId() const { return m_lastInsertId; }
@@ -44,6 +58,15 @@ public:
     // outside a scope; the next read begins a new one.
     void beginReadScope() { ++m_readScopes; }
     void endReadScope();
+    // Within a read scope: the number of the read transaction now running
+    // (begun if none is), which no other transaction of this connection
+    // shares, so what was read under it may be kept while it runs. Outside a
+    // scope, 0: nothing read may be kept.
+    quint64 snapshot()
+    {
+        enterRead();
+        return m_reading ? m_snapshot : 0;
+    }
 
     // A write transaction taken at once (BEGIN IMMEDIATE), so two processes never
     // both read and then write; commit() or the destructor's rollback.
@@ -72,6 +95,7 @@ private:
     qint64 m_lastInsertId = 0;
     int m_readScopes = 0;
     bool m_reading = false;  // a read transaction of the open scopes is running
+    quint64 m_snapshot = 0;  // the number of the last read transaction begun
 };
 
 } // namespace lns::detail
