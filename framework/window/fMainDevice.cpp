@@ -143,8 +143,10 @@ void fMain::InitNvCpTable()
             box->setTag(QString::number(i));
             box->setForeColor(lns::Colors::ButtonText);
             // No box shows a value of the previous device: what is not read
-            // for this one stays empty.
-            box->setText(QString());
+            // for this one stays empty. (An empty box is left alone: setting
+            // a text, even the same, re-lays out the box.)
+            if (!box->text().isEmpty())
+                box->setText(QString());
         }
     }
 }
