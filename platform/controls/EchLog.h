@@ -3,6 +3,7 @@
 // LogError appends one line (errors show in red); Clear empties it; SaveLog and
 // SaveAsLog write it to a text file, atomically.
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -38,7 +39,7 @@ public:
         Batch& operator=(const Batch&) = delete;
 
     private:
-        EchLog* m_log;
+        QPointer<EchLog> m_log;
     };
 
     void setLogCommand(const QString& text) { append(LineKind::Command, text); }

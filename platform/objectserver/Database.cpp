@@ -89,7 +89,7 @@ QSqlQuery& Database::run(const char* sql, std::initializer_list<QVariant> values
 
 void Database::enterRead()
 {
-    if (m_readScopes > 0 && !m_reading) {
+    if (m_readScopes > 0 && !m_reading && m_writes == 0) {
         exec(QStringLiteral("BEGIN"));
         m_reading = true;
         ++m_snapshot;
@@ -163,6 +163,7 @@ Database::Transaction::Transaction(Database& db) : m_db(db)
 {
     m_db.leaveRead();
     m_db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    ++m_db.m_writes;
 }
 
 Database::Transaction::~Transaction()
@@ -170,6 +171,7 @@ Database::Transaction::~Transaction()
     if (!m_done) {
         QSqlQuery q(m_db.m_db);
         q.exec(QStringLiteral("ROLLBACK"));
+        --m_db.m_writes;
     }
 }
 
@@ -177,6 +179,7 @@ void Database::Transaction::commit()
 {
     m_db.exec(QStringLiteral("COMMIT"));
     m_done = true;
+    --m_db.m_writes;
 }
 
 } // namespace lns::detail

@@ -96,6 +96,7 @@ private:
     int m_readScopes = 0;
     bool m_reading = false;  // a read transaction of the open scopes is running
     quint64 m_snapshot = 0;  // the number of the last read transaction begun
+    int m_writes = 0;        // write transactions open: their reads are theirs
 };
 
 } // namespace lns::detail
