@@ -233,7 +233,9 @@ bool fMain::ReadInitValues()
     Hourglass hourglass;
     // Every value of the device from one snapshot, in one read transaction.
     const lns::ReadScope reads(CurrentDevice);
-    const StepBox box = StepBox::titled(procedureTitle("ReadInitValues"));
+    StepBox box = StepBox::titled(procedureTitle("ReadInitValues"));
+    // While the box waits, the device may change: a retry reads it anew.
+    box.beforeBox = [&reads] { reads.renew(); };
     const QString tab = m_tabData->caption();
     const bool markFailures = deviceProfile().readFailure == ReadFailurePolicy::MarkAndLog;
     for (NvCpEntry& row : m_table) {

@@ -104,19 +104,24 @@ void Database::leaveRead()
     exec(QStringLiteral("COMMIT"));
 }
 
-void Database::endReadScope()
+void Database::dropRead()
 {
-    if (m_readScopes > 0 && --m_readScopes == 0) {
-        try {
-            leaveRead();
-        } catch (const LnsError&) {
-            // A read transaction has nothing to keep; the next statement
-            // starts afresh.
-            QSqlQuery q(m_db);
-            q.exec(QStringLiteral("ROLLBACK"));
-        }
+    try {
+        leaveRead();
+    } catch (const LnsError&) {
+        // The next statement starts afresh.
+        QSqlQuery q(m_db);
+        q.exec(QStringLiteral("ROLLBACK"));
     }
 }
+
+void Database::endReadScope()
+{
+    if (m_readScopes > 0 && --m_readScopes == 0)
+        dropRead();
+}
+
+void Database::renewSnapshot() { dropRead(); }
 
 QVariant Database::scalar(const char* sql, std::initializer_list<QVariant> values)
 {

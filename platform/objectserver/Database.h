@@ -58,6 +58,9 @@ public:
     // outside a scope; the next read begins a new one.
     void beginReadScope() { ++m_readScopes; }
     void endReadScope();
+    // Ends the scopes' read transaction now; their next read begins a new
+    // one, which sees what was committed meanwhile.
+    void renewSnapshot();
     // Within a read scope: the number of the read transaction now running
     // (begun if none is), which no other transaction of this connection
     // shares, so what was read under it may be kept while it runs. Outside a
@@ -85,6 +88,8 @@ private:
     void exec(const QString& sql);
     void enterRead();
     void leaveRead();
+    // leaveRead that never raises: a read transaction has nothing to keep.
+    void dropRead();
     [[noreturn]] void fail(const QString& what, const QString& detail) const;
 
     QString m_file;

@@ -13,6 +13,12 @@ ReadScope::ReadScope(const Handle& object) : m_core(detail::Access::core(object)
     m_db->beginReadScope();
 }
 
+void ReadScope::renew() const
+{
+    if (m_db)
+        m_db->renewSnapshot();
+}
+
 ReadScope::~ReadScope()
 {
     if (m_db)

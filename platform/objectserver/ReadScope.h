@@ -19,6 +19,10 @@ public:
     ReadScope(const ReadScope&) = delete;
     ReadScope& operator=(const ReadScope&) = delete;
 
+    // Lets the reads after it see what was written meanwhile (before a step
+    // waits on the user, say, and is then tried again).
+    void renew() const;
+
 private:
     std::shared_ptr<detail::ServerCore> m_core;  // keeps the database alive
     detail::Database* m_db = nullptr;

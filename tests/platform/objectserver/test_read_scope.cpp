@@ -59,6 +59,15 @@ TEST_F(ServerFixture, AReadScopeReadsOneSnapshotAndLetsItsOwnWritesThrough)
         EXPECT_EQ(nv.Value(), "+30.0");
     }
     EXPECT_EQ(nv.Value(), "+31.0");
+    // Renewed, a scope's next read sees what was written meanwhile.
+    {
+        const lns::ReadScope reads(device);
+        EXPECT_EQ(nv.Value(), "+31.0");
+        other.device.Interface().NetworkVariables().Item(1).SetValue("+32.0");
+        EXPECT_EQ(nv.Value(), "+31.0");
+        reads.renew();
+        EXPECT_EQ(nv.Value(), "+32.0");
+    }
     // A scope on a null handle does nothing.
     EXPECT_NO_THROW(lns::ReadScope(lns::AppDevice()));
 }
