@@ -69,7 +69,7 @@ TEST_F(ServerFixture, AReadScopeReadsOneSnapshotAndLetsItsOwnWritesThrough)
         EXPECT_EQ(nv.Value(), "+32.0");
     }
     // A scope on a null handle does nothing.
-    EXPECT_NO_THROW(lns::ReadScope(lns::AppDevice()));
+    EXPECT_NO_THROW({ const lns::ReadScope none{lns::AppDevice()}; });
 }
 
 TEST_F(ServerFixture, PropertiesFoundInAReadScopeAreThoseFoundWithout)
