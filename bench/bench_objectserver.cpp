@@ -1,11 +1,22 @@
 // The Object Server under the device window's load: reading every NV and CP
-// value of the KT-Sorvik demo device (143 values, as a device command reads
-// them) and one monitor poll of 60 tagged NVs. Prints the cost per value.
+// value of the KT-Sorvik demo device (143 values) the way a device command
+// reads them, and one monitor poll of 60 tagged NVs. Prints the cost per
+// value. After the single benchmarks, the window's read path and a plain
+// prepared SQLite point read of the same rows in the same file are timed side
+// by side in alternating rounds (LNS_BENCH_ROUNDS, 200 by default) and their
+// ratio printed with its goal: the window's path costs at most 1.5 times the
+// plain read.
 #include "platform/objectserver/CpPath.h"
 #include "platform/objectserver/DeviceDescription.h"
 #include "platform/objectserver/ObjectServer.h"
+#include "platform/objectserver/ReadScope.h"
+
+#include "SideBySide.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -44,6 +55,7 @@ struct Demo {
         for (const auto& cp : description.definition.configProperties)
             cpPaths.append(cp.owner.toText() + QStringLiteral("/C:%1:%2").arg(cp.scope).arg(cp.typeIndex));
     }
+    int values() const { return int(nvIndexes.size() + cpPaths.size()); }
 };
 
 Demo& demo()
@@ -52,14 +64,128 @@ Demo& demo()
     return d;
 }
 
-// What ReadInitValues does for every row: the NV by its index from the held
-// NV collection, the CP through its path, then the value.
-void ReadAllValues(benchmark::State& state)
+// What a device command's ReadInitValues does: one read scope, the device's
+// NV collection and one property finder for the command, then every NV by
+// its index and every CP through its path, and each value.
+void readAsTheWindowDoes(Demo& d)
+{
+    d.server->clearCallLog();
+    const lns::ReadScope reads(d.device);
+    const auto iface = d.device.Interface();
+    const auto nvs = iface.NetworkVariables();
+    lns::ConfigPropertyFinder finder(iface);
+    for (int index : d.nvIndexes)
+        benchmark::DoNotOptimize(nvs.Item(index).Value());
+    for (const QString& path : d.cpPaths)
+        benchmark::DoNotOptimize(finder.find(path)->Value());
+}
+
+// The floor: one prepared statement per table on its own connection to the
+// same file, each value read by its row id, every read on its own (as
+// SQLite's autocommit runs it).
+struct PlainReads {
+    QString connection = QStringLiteral("bench-plain");
+    QSqlDatabase db;
+    std::unique_ptr<QSqlQuery> nv, cp;
+    QList<qint64> nvIds, cpIds;
+
+    explicit PlainReads(const Demo& d)
+    {
+        const QStringList files = QDir(d.root.filePath(QStringLiteral("lns")))
+                                      .entryList({QStringLiteral("network-*.db")}, QDir::Files);
+        if (files.size() != 1) {
+            std::fprintf(stderr, "no single network database\n");
+            std::exit(1);
+        }
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(d.root.filePath(QStringLiteral("lns/") + files.first()));
+        if (!db.open()) {
+            std::fprintf(stderr, "cannot open the network database\n");
+            std::exit(1);
+        }
+        QSqlQuery ids(db);
+        ids.exec(QStringLiteral("SELECT id FROM nvs WHERE holder_kind = 0 ORDER BY nv_index"));
+        while (ids.next())
+            nvIds << ids.value(0).toLongLong();
+        ids.exec(QStringLiteral("SELECT id FROM cps WHERE holder_kind = 0 ORDER BY id"));
+        while (ids.next())
+            cpIds << ids.value(0).toLongLong();
+        ids.finish();
+        nv = prepared("SELECT value FROM nvs WHERE id = ?");
+        cp = prepared("SELECT value FROM cps WHERE id = ?");
+    }
+    ~PlainReads()
+    {
+        nv.reset();
+        cp.reset();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connection);
+    }
+    std::unique_ptr<QSqlQuery> prepared(const char* sql)
+    {
+        auto q = std::make_unique<QSqlQuery>(db);
+        q->setForwardOnly(true);
+        q->prepare(QString::fromLatin1(sql));
+        return q;
+    }
+    static QString read(QSqlQuery& q, qint64 id)
+    {
+        q.bindValue(0, id);
+        q.exec();
+        QString value;
+        if (q.next())
+            value = q.value(0).toString();
+        q.finish();
+        return value;
+    }
+    int values() const { return int(nvIds.size() + cpIds.size()); }
+    void readAll()
+    {
+        for (qint64 id : nvIds)
+            benchmark::DoNotOptimize(read(*nv, id));
+        for (qint64 id : cpIds)
+            benchmark::DoNotOptimize(read(*cp, id));
+    }
+};
+
+PlainReads& plain()
+{
+    static PlainReads p(demo());
+    return p;
+}
+
+void perValue(benchmark::State& state, int values)
+{
+    state.counters["values"] = values;
+    state.counters["per_value"] = benchmark::Counter(double(values) * double(state.iterations()),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void ReadAsTheWindowDoes(benchmark::State& state)
+{
+    Demo& d = demo();
+    for (auto _ : state)
+        readAsTheWindowDoes(d);
+    perValue(state, d.values());
+}
+BENCHMARK(ReadAsTheWindowDoes)->Unit(benchmark::kMillisecond);
+
+void PlainPreparedPointReads(benchmark::State& state)
+{
+    PlainReads& p = plain();
+    for (auto _ : state)
+        p.readAll();
+    perValue(state, p.values());
+}
+BENCHMARK(PlainPreparedPointReads)->Unit(benchmark::kMillisecond);
+
+// One look-up per path (findConfigProperty), as a single read elsewhere does.
+void ReadWithOneLookUpPerPath(benchmark::State& state)
 {
     Demo& d = demo();
     const auto iface = d.device.Interface();
     const auto nvs = iface.NetworkVariables();
-    const int values = static_cast<int>(d.nvIndexes.size() + d.cpPaths.size());
     for (auto _ : state) {
         d.server->clearCallLog();
         for (int index : d.nvIndexes)
@@ -67,11 +193,9 @@ void ReadAllValues(benchmark::State& state)
         for (const QString& path : d.cpPaths)
             benchmark::DoNotOptimize(lns::findConfigProperty(iface, path)->Value());
     }
-    state.counters["values"] = values;
-    state.counters["per_value"] =
-        benchmark::Counter(double(values) * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    perValue(state, d.values());
 }
-BENCHMARK(ReadAllValues)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadWithOneLookUpPerPath)->Unit(benchmark::kMillisecond);
 
 // One poll of 60 tagged, switched-on NVs whose values have not changed.
 void MonitorPoll60(benchmark::State& state)
@@ -93,6 +217,24 @@ void MonitorPoll60(benchmark::State& state)
 }
 BENCHMARK(MonitorPoll60)->Unit(benchmark::kMillisecond);
 
+void windowPathOverPlainReads()
+{
+    Demo& d = demo();
+    PlainReads& p = plain();
+    if (p.values() != d.values()) {
+        std::fprintf(stderr, "the plain reads cover %d values, the window's %d\n", p.values(), d.values());
+        std::exit(1);
+    }
+    const int rounds = qEnvironmentVariableIntValue("LNS_BENCH_ROUNDS") > 0
+                           ? qEnvironmentVariableIntValue("LNS_BENCH_ROUNDS") : 200;
+    bench::SideBySide runs;
+    for (int i = 0; i < rounds; ++i)
+        runs.round(i, [&] { readAsTheWindowDoes(d); }, [&] { p.readAll(); });
+    // Shown per value, in microseconds.
+    runs.print("Reading a value: the window's path over a plain prepared point read", "window", "plain",
+               1.5, 1000.0 / d.values(), "us");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -101,5 +243,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    windowPathOverPlainReads();
     return 0;
 }

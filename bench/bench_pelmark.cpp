@@ -97,6 +97,9 @@ void BM_Load(benchmark::State& state)
 BENCHMARK(BM_Save)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Load)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// Linear growth: ten times the controls, at most about twelve times the time.
+constexpr double LinearGoal = 12;
+
 // Prints the usual table, then the ratio of the 1,000 case to the 100 case.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -111,8 +114,11 @@ public:
         ConsoleReporter::Finalize();
         for (const char* op : {"BM_Save", "BM_Load"}) {
             const std::string small = std::string(op) + "/100", large = std::string(op) + "/1000";
-            if (times.count(small) && times.count(large))
-                std::printf("%s: 1000 controls take %.1f times as long as 100\n", op, times[large] / times[small]);
+            if (times.count(small) && times.count(large)) {
+                const double ratio = times[large] / times[small];
+                std::printf("%s: 1000 controls take %.1f times as long as 100 (goal <= %.0f: %s)\n", op, ratio,
+                            LinearGoal, ratio <= LinearGoal ? "met" : "NOT met");
+            }
         }
     }
     std::map<std::string, double> times;

@@ -1,7 +1,9 @@
 // The KT-Sorvik configure command on the demo device (window built, 143
 // values read, editors bound) against building the same window's widgets
-// without reading or binding. Prints both and their ratio; the command may
-// cost at most 1.5 times the bare build.
+// without reading or binding. After the single benchmarks, the two are timed
+// side by side in alternating rounds (LNS_BENCH_ROUNDS, 30 by default) and
+// the ratio printed with its goal: the command costs at most 1.25 times the
+// bare build.
 #include "common/Locale.h"
 #include "common/MessageBox.h"
 #include "framework/ActiveProfile.h"
@@ -14,12 +16,15 @@
 #include "profiles/sorvik/SorvikConstants.h"
 #include "profiles/sorvik/SorvikProfile.h"
 
+#include "SideBySide.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -84,16 +89,32 @@ void unload()
     fw::resetProcessState();
 }
 
+void buildBareWindow()
+{
+    fw::FillSupportedCommands();
+    fw::fMain& window = fw::fMain::instance();
+    // A built window has had its pending polish and layout events run, as
+    // the event loop (or the first status text of a command) runs them.
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(&window);
+}
+
+// The director's object, its network and the configure command; the object
+// is released (untimed) by the caller.
+std::unique_ptr<fw::LNSPlugInAPI> configure()
+{
+    auto api = std::make_unique<fw::LNSPlugInAPI>();
+    api->setNetworkName(QStringLiteral("Demo"));
+    api->SendCommand(13, 7, QStringLiteral("Demo/Demo/Floor1/Sorvik"));
+    benchmark::DoNotOptimize(fw::fMain::loaded());
+    return api;
+}
+
 void BareWindow(benchmark::State& state)
 {
     demo();
     for (auto _ : state) {
-        fw::FillSupportedCommands();
-        fw::fMain& window = fw::fMain::instance();
-        // A built window has had its pending polish and layout events run, as
-        // the event loop (or the first status text of a command) runs them.
-        QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(&window);
+        buildBareWindow();
         state.PauseTiming();
         unload();
         state.ResumeTiming();
@@ -104,13 +125,9 @@ void ConfigureCommand(benchmark::State& state)
 {
     demo();
     for (auto _ : state) {
-        {
-            fw::LNSPlugInAPI api;
-            api.setNetworkName(QStringLiteral("Demo"));
-            api.SendCommand(13, 7, QStringLiteral("Demo/Demo/Floor1/Sorvik"));
-            benchmark::DoNotOptimize(fw::fMain::loaded());
-            state.PauseTiming();
-        }
+        auto api = configure();
+        state.PauseTiming();
+        api.reset();
         unload();
         state.ResumeTiming();
     }
@@ -135,33 +152,22 @@ BENCHMARK(OpenNetworkOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(ConfigureCommand)->Unit(benchmark::kMillisecond);
 
-// Prints the two means and their ratio after the runs.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        // With repetitions, the medians; otherwise the single run.
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median")
-                continue;
-            if (r.run_name.function_name == "BareWindow")
-                m_bare = r.GetAdjustedRealTime();
-            else if (r.run_name.function_name == "ConfigureCommand")
-                m_configure = r.GetAdjustedRealTime();
-        }
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        if (m_bare > 0)
-            std::printf("bare window %.1f ms, configure command %.1f ms, ratio %.2f (limit 1.5)\n", m_bare,
-                        m_configure, m_configure / m_bare);
-    }
-
-private:
-    double m_bare = 0, m_configure = 0;
-};
+void configureOverBare()
+{
+    demo();
+    const int rounds = qEnvironmentVariableIntValue("LNS_BENCH_ROUNDS") > 0
+                           ? qEnvironmentVariableIntValue("LNS_BENCH_ROUNDS") : 30;
+    bench::SideBySide runs;
+    std::unique_ptr<fw::LNSPlugInAPI> api;
+    const auto clear = [&] {
+        api.reset();
+        unload();
+    };
+    for (int i = 0; i < rounds; ++i)
+        runs.round(i, [&] { api = configure(); }, buildBareWindow, clear);
+    clear();
+    runs.print("KT-Sorvik configure command over the bare window", "configure", "bare window", 1.25);
+}
 
 } // namespace
 
@@ -171,7 +177,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
+    configureOverBare();
     return 0;
 }

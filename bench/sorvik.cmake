@@ -1,2 +1,5 @@
 lns_add_bench(bench_sorvik_configure SOURCES bench_sorvik_configure.cpp LIBS sorvikprofile Qt6::Widgets)
 target_compile_definitions(bench_sorvik_configure PRIVATE LNS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+lns_add_bench(bench_sorvik_apply SOURCES bench_sorvik_apply.cpp LIBS sorvikprofile Qt6::Widgets)
+target_compile_definitions(bench_sorvik_apply PRIVATE LNS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+lns_add_bench(sorvik_bare_window SOURCES sorvik_bare_window.cpp LIBS sorvikprofile Qt6::Widgets)

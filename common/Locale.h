@@ -13,7 +13,9 @@ struct LocaleSettings {
     QChar groupMark = QLatin1Char(',');
 };
 
-// The settings of QLocale::system(), or the override a test installed.
+// The settings of QLocale::system(), or the override a test installed. Read
+// once while an application object exists, and again after it hears of a
+// change of the system's settings (QEvent::LocaleChange).
 LocaleSettings systemLocale();
 
 // Tests install fixed settings; std::nullopt returns to the system's.

@@ -1,7 +1,6 @@
 #include "framework/window/Binding.h"
 
 #include "common/LateBinding.h"
-#include "framework/window/RefusalWatch.h"
 #include "framework/window/TextBox.h"
 
 #include <QMetaObject>
@@ -174,10 +173,10 @@ void Binder::apply(BindStep step, const Binding& b, const Target& t)
 
 void Binder::set(const Target& t, const char* member, const QVariant& value)
 {
-    RefusalWatch watch(t.editor);
+    m_refusals.begin(t.editor);
     if (!lns::setMember(t.editor, member, value))
         m.logError(QStringLiteral("Binding %1.%2: the control has no such member").arg(t.editorName, QLatin1String(member)));
-    else if (watch.refused())
+    else if (m_refusals.refused())
         m.logError(QStringLiteral("Binding %1.%2: the control refused \"%3\"")
                        .arg(t.editorName, QLatin1String(member), value.toString()));
 }
@@ -190,10 +189,10 @@ void Binder::setText(const Target& t, const QString& text)
         clearControlValue(t.editor);
         return;
     }
-    RefusalWatch watch(t.editor);
+    m_refusals.begin(t.editor);
     if (!lns::setMember(t.editor, "Text", text)) {
         m.logError(QStringLiteral("Binding %1.Text: the control has no such member").arg(t.editorName));
-    } else if (watch.refused()) {
+    } else if (m_refusals.refused()) {
         m.logError(QStringLiteral("Binding %1.Text: the control refused \"%2\"").arg(t.editorName, text));
         clearControlValue(t.editor);
     }

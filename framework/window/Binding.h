@@ -4,6 +4,7 @@
 #include "framework/engine/BindingList.h"
 #include "framework/engine/ControlArrays.h"
 #include "framework/engine/NvCpTable.h"
+#include "framework/window/RefusalWatch.h"
 
 #include <QString>
 #include <QVector>
@@ -46,6 +47,8 @@ public:
         std::function<void(const QString&)> logError;
     };
     explicit Binder(Context context);
+    Binder(const Binder&) = delete;
+    Binder& operator=(const Binder&) = delete;
 
     void run(const Binding& binding);
 
@@ -63,6 +66,7 @@ private:
     void finish(const Binding& binding, const Target& t);
 
     Context m;
+    RefusalWatch m_refusals;
 };
 
 } // namespace fw

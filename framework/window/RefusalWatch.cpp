@@ -1,17 +1,37 @@
 #include "framework/window/RefusalWatch.h"
 
+#include <QMetaMethod>
+
 namespace fw {
 
-RefusalWatch::RefusalWatch(QObject* control)
+int RefusalWatch::refusedSignal(const QMetaObject* meta)
 {
-    if (control && control->metaObject()->indexOfSignal("Refused(QString,QVariant)") >= 0)
-        connect(control, SIGNAL(Refused(QString, QVariant)), this, SLOT(refuse(QString, QVariant)),
-                Qt::DirectConnection);
+    auto it = m_signals.constFind(meta);
+    if (it == m_signals.constEnd())
+        it = m_signals.insert(meta, meta->indexOfSignal("Refused(QString,QVariant)"));
+    return *it;
+}
+
+void RefusalWatch::begin(QObject* control)
+{
+    m_current = control;
+    m_refused = false;
+    if (!control || m_connected.contains(control))
+        return;
+    m_connected.insert(control);
+    const QMetaObject* meta = control->metaObject();
+    const int index = refusedSignal(meta);
+    if (index < 0)
+        return;
+    static const QMetaMethod slot =
+        staticMetaObject.method(staticMetaObject.indexOfSlot("refuse(QString,QVariant)"));
+    connect(control, meta->method(index), this, slot, Qt::DirectConnection);
 }
 
 void RefusalWatch::refuse(const QString&, const QVariant&)
 {
-    m_refused = true;
+    if (sender() == m_current)
+        m_refused = true;
 }
 
 } // namespace fw

@@ -17,14 +17,20 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
     paintColors();
 }
 
+// A colour that does not change leaves the palette alone: every device command
+// gives every box its colours anew.
 void TextBox::setForeColor(lns::ColorNumber color)
 {
+    if (color == m_foreColor)
+        return;
     m_foreColor = color;
     paintColors();
 }
 
 void TextBox::setBackColor(lns::ColorNumber color)
 {
+    if (color == m_backColor)
+        return;
     m_backColor = color;
     paintColors();
 }

@@ -18,6 +18,7 @@
 #include "platform/controls/EchStsBar.h"
 #include "platform/controls/TabControl.h"
 #include "platform/objectserver/ObjectServerErrors.h"
+#include "platform/objectserver/ReadScope.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -142,8 +143,10 @@ void fMain::InitNvCpTable()
             box->setTag(QString::number(i));
             box->setForeColor(lns::Colors::ButtonText);
             // No box shows a value of the previous device: what is not read
-            // for this one stays empty.
-            box->setText(QString());
+            // for this one stays empty. (An empty box is left alone: setting
+            // a text, even the same, re-lays out the box.)
+            if (!box->text().isEmpty())
+                box->setText(QString());
         }
     }
 }
@@ -228,7 +231,11 @@ bool fMain::EnableNvTextBoxes(bool online)
 bool fMain::ReadInitValues()
 {
     Hourglass hourglass;
-    const StepBox box = StepBox::titled(procedureTitle("ReadInitValues"));
+    // Every value of the device from one snapshot, in one read transaction.
+    const lns::ReadScope reads(CurrentDevice);
+    StepBox box = StepBox::titled(procedureTitle("ReadInitValues"));
+    // While the box waits, the device may change: a retry reads it anew.
+    box.beforeBox = [&reads] { reads.renew(); };
     const QString tab = m_tabData->caption();
     const bool markFailures = deviceProfile().readFailure == ReadFailurePolicy::MarkAndLog;
     for (NvCpEntry& row : m_table) {

@@ -90,6 +90,8 @@ void fMain::cmdApply_Click()
     if (!Modified)
         return;
     Hourglass hourglass;
+    // The lines of the written values reach the log's view as one edit.
+    const lns::EchLog::Batch logLines(m_echLog);
     bool failedRows = false;
     for (NvCpEntry& row : m_table) {
         QObject* control = row.Control;

@@ -22,24 +22,55 @@ EchLog::EchLog(QWidget* parent)
     layout->addWidget(m_view);
 }
 
+EchLog::Batch::Batch(EchLog* log) : m_log(log)
+{
+    if (m_log)
+        ++m_log->m_batches;
+}
+
+EchLog::Batch::~Batch()
+{
+    if (m_log && --m_log->m_batches == 0)
+        m_log->showPending();
+}
+
 void EchLog::append(LineKind kind, const QString& text)
 {
-    QString clean = text;
-    clean.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     (kind == LineKind::Error ? m_lastError : m_lastCommand) = text;
-    for (const QString& part : clean.split(QLatin1Char('\n'))) {
-        m_lines.append({kind, part});
-        // Inserted as plain text: a logged value is never read as markup.
-        QTextCharFormat format;
-        if (kind == LineKind::Error)
-            format.setForeground(Qt::red);
-        QTextCursor cursor(m_view->document());
-        cursor.movePosition(QTextCursor::End);
+    // Most texts are one line: they are taken as they are.
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+        m_lines.append({kind, text});
+        Q_EMIT lineAdded(text);
+    } else {
+        QString clean = text;
+        clean.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        for (const QString& part : clean.split(QLatin1Char('\n'))) {
+            m_lines.append({kind, part});
+            Q_EMIT lineAdded(part);
+        }
+    }
+    if (m_batches == 0 || kind == LineKind::Error)
+        showPending();
+}
+
+void EchLog::showPending()
+{
+    if (m_shown >= m_lines.size())
+        return;
+    QTextCursor cursor(m_view->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    QTextCharFormat command;
+    QTextCharFormat error;
+    error.setForeground(Qt::red);
+    for (; m_shown < m_lines.size(); ++m_shown) {
+        const Line& line = m_lines.at(m_shown);
         if (!m_view->document()->isEmpty())
             cursor.insertBlock();
-        cursor.insertText(part, format);
-        Q_EMIT lineAdded(part);
+        // Inserted as plain text: a logged value is never read as markup.
+        cursor.insertText(line.text, line.kind == LineKind::Error ? error : command);
     }
+    cursor.endEditBlock();
     m_view->moveCursor(QTextCursor::End);
     m_view->ensureCursorVisible();
 }
@@ -55,6 +86,7 @@ QStringList EchLog::texts() const
 void EchLog::Clear()
 {
     m_lines.clear();
+    m_shown = 0;
     m_view->clear();
 }
 

@@ -3,6 +3,7 @@
 // LogError appends one line (errors show in red); Clear empties it; SaveLog and
 // SaveAsLog write it to a text file, atomically.
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -24,6 +25,22 @@ public:
     };
 
     explicit EchLog(QWidget* parent = nullptr);
+
+    // The lines added while a batch lives (the values of one Apply) reach the
+    // view as one edit when the last open batch ends, so the view lays out
+    // and scrolls once instead of once per line. lines(), texts() and
+    // lineAdded see every line at once; an error line shows at once, with
+    // the lines before it, as the message about it may follow.
+    class Batch {
+    public:
+        explicit Batch(EchLog* log);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        QPointer<EchLog> m_log;
+    };
 
     void setLogCommand(const QString& text) { append(LineKind::Command, text); }
     void setLogError(const QString& text) { append(LineKind::Error, text); }
@@ -50,10 +67,14 @@ Q_SIGNALS:
 
 private:
     void append(LineKind kind, const QString& text);
+    // Puts the lines not yet shown into the view as one edit.
+    void showPending();
     bool saveTo(const QString& path);
 
     QPlainTextEdit* m_view;
     QList<Line> m_lines;
+    qsizetype m_shown = 0;   // lines of m_lines in the view
+    int m_batches = 0;
     QString m_lastCommand, m_lastError, m_fileName;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/objectserver/Schema.h"
 #include "platform/objectserver/ServerCore.h"
 
+#include <QSqlQuery>
 #include <QVariantList>
 
 namespace lns::detail {
@@ -34,10 +35,14 @@ struct Access {
 
     // Rows: id, holder_kind, holder, nv_index, name, type_name, direction.
     static NetworkVariable nv(const Core& core, NetworkStore* net, const QVariantList& row);
+    static NetworkVariable nv(const Core& core, NetworkStore* net, const QSqlQuery& row);
+    template <class Row>
+    static NetworkVariable nvOf(const Core& core, NetworkStore* net, const Row& row);
     // Rows: id, name, scope, type_index.
-    static ConfigProperty cp(const Core& core, NetworkStore* net, const QVariantList& row);
+    static ConfigProperty cp(const Core& core, NetworkStore* net, const QSqlQuery& row);
+    static ConfigProperty cp(const Core& core, NetworkStore* net, const HolderProperties::Row& row);
     // Rows: id, holder_kind, holder, lm_index, name, type_index.
-    static LonMarkObject lmo(const Core& core, NetworkStore* net, const QVariantList& row);
+    static LonMarkObject lmo(const Core& core, NetworkStore* net, const QSqlQuery& row);
 
     // The CPs of one owner within a device's or template's interface.
     static ConfigPropertyCollection cps(const Core& core, NetworkStore* net, Holder kind, qint64 holder,

@@ -19,7 +19,7 @@ QString splitAtFirst(const QString& text, QChar separator, QString* rest)
 namespace {
 
 // A whole number as the path's owner part writes it; surrounding blanks allowed.
-long long wholeNumber(const QString& text, long long low, long long high)
+long long wholeNumber(QStringView text, long long low, long long high)
 {
     bool ok = false;
     const long long n = text.trimmed().toLongLong(&ok);
@@ -30,20 +30,34 @@ long long wholeNumber(const QString& text, long long low, long long high)
     return n;
 }
 
+// splitAtFirst on views of the path, without copies: the part before the
+// separator as it is, and in *rest the part after it trimmed.
+QStringView headOf(QStringView text, QChar separator, QStringView* rest)
+{
+    const qsizetype p = text.indexOf(separator);
+    if (p < 0) {
+        *rest = QStringView();
+        return text;
+    }
+    *rest = text.sliced(p + 1).trimmed();
+    return text.first(p);
+}
+
 } // namespace
 
 ConfigPropertyFinder::ConfigPropertyFinder(Interface deviceInterface) : m_interface(std::move(deviceInterface)) {}
 
-ConfigPropertyCollection& ConfigPropertyFinder::ownerProperties(const QString& head, long long number)
+ConfigPropertyCollection& ConfigPropertyFinder::ownerProperties(QChar head, long long number)
 {
-    const QString key = head + QString::number(number);
+    // The owner's head letter and number in one key.
+    const qint64 key = (qint64(head.unicode()) << 32) | quint32(number);
     auto it = m_properties.find(key);
     if (it != m_properties.end())
         return *it;
     ConfigPropertyCollection properties;
-    if (head == QLatin1String("C")) {
+    if (head == u'C') {
         properties = m_interface.ConfigProperties();
-    } else if (head == QLatin1String("F")) {
+    } else if (head == u'F') {
         if (!m_objects)
             m_objects = m_interface.LonMarkObjects();
         properties = m_objects->Item(static_cast<int>(number + 1)).ConfigProperties();
@@ -57,20 +71,20 @@ ConfigPropertyCollection& ConfigPropertyFinder::ownerProperties(const QString& h
 
 std::optional<ConfigProperty> ConfigPropertyFinder::find(const QString& cpPath)
 {
-    QString rest;
-    const QString head = splitAtFirst(cpPath, QLatin1Char(':'), &rest);
+    QStringView rest;
+    const QStringView head = headOf(cpPath, QLatin1Char(':'), &rest);
     long long number = 0;
-    if (head == QLatin1String("F") || head == QLatin1String("N")) {
-        QString cpPart;
-        const QString text = splitAtFirst(rest, QLatin1Char('/'), &cpPart);
-        number = head == QLatin1String("F")
+    if (head == u"F" || head == u"N") {
+        QStringView cpPart;
+        const QStringView text = headOf(rest, QLatin1Char('/'), &cpPart);
+        number = head == u"F"
             ? wholeNumber(text, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max())
             : wholeNumber(text, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
-        splitAtFirst(cpPart, QLatin1Char(':'), &rest);
-    } else if (head != QLatin1String("C")) {
+        headOf(cpPart, QLatin1Char(':'), &rest);
+    } else if (head != u"C") {
         throw objectServerError(ErrorCode::NoObject);
     }
-    ConfigPropertyCollection& properties = ownerProperties(head, number);
+    ConfigPropertyCollection& properties = ownerProperties(head.front(), number);
     const int count = properties.Count();
     for (int i = 1; i <= count; ++i) {
         const ConfigProperty cp = properties.Item(i);

@@ -33,12 +33,12 @@ public:
     std::optional<ConfigProperty> find(const QString& cpPath);
 
 private:
-    ConfigPropertyCollection& ownerProperties(const QString& head, long long number);
+    ConfigPropertyCollection& ownerProperties(QChar head, long long number);
 
     Interface m_interface;
     std::optional<LonMarkObjectCollection> m_objects;
     std::optional<NetworkVariableCollection> m_nvs;
-    QHash<QString, ConfigPropertyCollection> m_properties;
+    QHash<qint64, ConfigPropertyCollection> m_properties;  // by head letter and number
 };
 
 } // namespace lns

@@ -84,12 +84,48 @@ QSqlQuery& Database::run(const char* sql, std::initializer_list<QVariant> values
         q->finish();
         fail(QString::fromUtf8(sql).left(40), error);
     }
-    m_lastInsertId = q->lastInsertId().toLongLong();
     return *q;
 }
 
+void Database::enterRead()
+{
+    if (m_readScopes > 0 && !m_reading && m_writes == 0) {
+        exec(QStringLiteral("BEGIN"));
+        m_reading = true;
+        ++m_snapshot;
+    }
+}
+
+void Database::leaveRead()
+{
+    if (!m_reading)
+        return;
+    m_reading = false;
+    exec(QStringLiteral("COMMIT"));
+}
+
+void Database::dropRead()
+{
+    try {
+        leaveRead();
+    } catch (const LnsError&) {
+        // The next statement starts afresh.
+        QSqlQuery q(m_db);
+        q.exec(QStringLiteral("ROLLBACK"));
+    }
+}
+
+void Database::endReadScope()
+{
+    if (m_readScopes > 0 && --m_readScopes == 0)
+        dropRead();
+}
+
+void Database::renewSnapshot() { dropRead(); }
+
 QVariant Database::scalar(const char* sql, std::initializer_list<QVariant> values)
 {
+    enterRead();
     QSqlQuery& q = run(sql, values);
     QVariant result;
     if (q.next())
@@ -100,6 +136,7 @@ QVariant Database::scalar(const char* sql, std::initializer_list<QVariant> value
 
 QList<QVariantList> Database::rows(const char* sql, std::initializer_list<QVariant> values)
 {
+    enterRead();
     QSqlQuery& q = run(sql, values);
     QList<QVariantList> result;
     int& columns = m_columns[sql];
@@ -118,19 +155,28 @@ QList<QVariantList> Database::rows(const char* sql, std::initializer_list<QVaria
 
 int Database::change(const char* sql, std::initializer_list<QVariant> values)
 {
+    leaveRead();
     QSqlQuery& q = run(sql, values);
+    // Only a change has a row id to give; a read does not ask for one.
+    m_lastInsertId = q.lastInsertId().toLongLong();
     const int n = q.numRowsAffected();
     q.finish();
     return n;
 }
 
-Database::Transaction::Transaction(Database& db) : m_db(db) { m_db.exec(QStringLiteral("BEGIN IMMEDIATE")); }
+Database::Transaction::Transaction(Database& db) : m_db(db)
+{
+    m_db.leaveRead();
+    m_db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    ++m_db.m_writes;
+}
 
 Database::Transaction::~Transaction()
 {
     if (!m_done) {
         QSqlQuery q(m_db.m_db);
         q.exec(QStringLiteral("ROLLBACK"));
+        --m_db.m_writes;
     }
 }
 
@@ -138,6 +184,7 @@ void Database::Transaction::commit()
 {
     m_db.exec(QStringLiteral("COMMIT"));
     m_done = true;
+    --m_db.m_writes;
 }
 
 } // namespace lns::detail

@@ -33,9 +33,43 @@ public:
     QVariant scalar(const char* sql, std::initializer_list<QVariant> values = {});
     // Every row's columns.
     QList<QVariantList> rows(const char* sql, std::initializer_list<QVariant> values = {});
+    // Calls f(query) for every row, the query positioned on it: for readers
+    // that build their objects straight from the columns.
+    template <class F>
+    void forEachRow(const char* sql, std::initializer_list<QVariant> values, F&& f)
+    {
+        enterRead();
+        QSqlQuery& q = run(sql, values);
+        struct Finish {
+            QSqlQuery& q;
+            ~Finish() { q.finish(); }
+        } finish{q};
+        while (q.next())
+            f(static_cast<const QSqlQuery&>(q));
+    }
     // A change; returns the rows affected.
     int change(const char* sql, std::initializer_list<QVariant> values = {});
     qint64 lastInsertId() const { return m_lastInsertId; }
+
+    // Reads that share one snapshot: while at least one read scope is open,
+    // the reads of scalar() and rows() run in one read transaction (begun at
+    // the first of them) instead of one each. A change, or a write
+    // transaction, first ends the read transaction, so it writes as it would
+    // outside a scope; the next read begins a new one.
+    void beginReadScope() { ++m_readScopes; }
+    void endReadScope();
+    // Ends the scopes' read transaction now; their next read begins a new
+    // one, which sees what was committed meanwhile.
+    void renewSnapshot();
+    // Within a read scope: the number of the read transaction now running
+    // (begun if none is), which no other transaction of this connection
+    // shares, so what was read under it may be kept while it runs. Outside a
+    // scope, 0: nothing read may be kept.
+    quint64 snapshot()
+    {
+        enterRead();
+        return m_reading ? m_snapshot : 0;
+    }
 
     // A write transaction taken at once (BEGIN IMMEDIATE), so two processes never
     // both read and then write; commit() or the destructor's rollback.
@@ -52,6 +86,10 @@ public:
 
 private:
     void exec(const QString& sql);
+    void enterRead();
+    void leaveRead();
+    // leaveRead that never raises: a read transaction has nothing to keep.
+    void dropRead();
     [[noreturn]] void fail(const QString& what, const QString& detail) const;
 
     QString m_file;
@@ -60,6 +98,10 @@ private:
     QHash<const char*, QSqlQuery*> m_statements;
     QHash<const char*, int> m_columns;  // result columns of each statement, counted once
     qint64 m_lastInsertId = 0;
+    int m_readScopes = 0;
+    bool m_reading = false;  // a read transaction of the open scopes is running
+    quint64 m_snapshot = 0;  // the number of the last read transaction begun
+    int m_writes = 0;        // write transactions open: their reads are theirs
 };
 
 } // namespace lns::detail

@@ -184,11 +184,9 @@ NetworkVariableCollection Interface::NetworkVariables() const
     const qint64 holder = m_holder;
     const auto directory = std::make_shared<detail::Directory<NetworkVariable>>([=] {
         QList<NetworkVariable> all;
-        for (const QVariantList& row : net->db->rows("SELECT id, holder_kind, holder, nv_index, name, type_name, "
-                                                     "direction FROM nvs WHERE holder_kind = ? AND holder = ? "
-                                                     "ORDER BY nv_index",
-                                                     {kind, holder}))
-            all.append(Access::nv(core, net, row));
+        net->db->forEachRow("SELECT id, holder_kind, holder, nv_index, name, type_name, direction FROM nvs "
+                            "WHERE holder_kind = ? AND holder = ? ORDER BY nv_index",
+                            {kind, holder}, [&](const QSqlQuery& row) { all.append(Access::nv(core, net, row)); });
         return all;
     });
     // A handle taken for one NV by its index (a CP path does so) reads only
@@ -240,11 +238,9 @@ LonMarkObjectCollection Interface::LonMarkObjects() const
     const qint64 holder = m_holder;
     const auto directory = std::make_shared<detail::Directory<LonMarkObject>>([=] {
         QList<LonMarkObject> all;
-        for (const QVariantList& row : net->db->rows("SELECT id, holder_kind, holder, lm_index, name, type_index "
-                                                     "FROM lmos WHERE holder_kind = ? AND holder = ? "
-                                                     "ORDER BY lm_index",
-                                                     {kind, holder}))
-            all.append(Access::lmo(core, net, row));
+        net->db->forEachRow("SELECT id, holder_kind, holder, lm_index, name, type_index FROM lmos "
+                            "WHERE holder_kind = ? AND holder = ? ORDER BY lm_index",
+                            {kind, holder}, [&](const QSqlQuery& row) { all.append(Access::lmo(core, net, row)); });
         return all;
     });
     return detail::directoryCollection(core, "LonMarkObjectCollection", directory);
@@ -254,38 +250,61 @@ LonMarkObjectCollection Interface::LonMarkObjects() const
 
 namespace lns::detail {
 
-NetworkVariable Access::nv(const Core& core, NetworkStore* net, const QVariantList& row)
+namespace {
+
+// The columns of a row as a list of values, or as the query positioned on it.
+QVariant column(const QVariantList& row, int i) { return row[i]; }
+QVariant column(const QSqlQuery& row, int i) { return row.value(i); }
+
+} // namespace
+
+template <class Row>
+NetworkVariable Access::nvOf(const Core& core, NetworkStore* net, const Row& row)
 {
     NetworkVariable v = make<NetworkVariable>(core, net);
-    v.m_id = row[0].toLongLong();
-    v.m_holderKind = row[1].toInt();
-    v.m_holder = row[2].toLongLong();
-    v.m_index = row[3].toInt();
-    v.m_name = row[4].toString();
-    v.m_typeName = row[5].toString();
-    v.m_input = row[6].toInt() == 0;
+    v.m_id = column(row, 0).toLongLong();
+    v.m_holderKind = column(row, 1).toInt();
+    v.m_holder = column(row, 2).toLongLong();
+    v.m_index = column(row, 3).toInt();
+    v.m_name = column(row, 4).toString();
+    v.m_typeName = column(row, 5).toString();
+    v.m_input = column(row, 6).toInt() == 0;
     return v;
 }
 
-ConfigProperty Access::cp(const Core& core, NetworkStore* net, const QVariantList& row)
+NetworkVariable Access::nv(const Core& core, NetworkStore* net, const QVariantList& row) { return nvOf(core, net, row); }
+
+NetworkVariable Access::nv(const Core& core, NetworkStore* net, const QSqlQuery& row) { return nvOf(core, net, row); }
+
+ConfigProperty Access::cp(const Core& core, NetworkStore* net, const HolderProperties::Row& row)
 {
     ConfigProperty p = make<ConfigProperty>(core, net);
-    p.m_id = row[0].toLongLong();
-    p.m_name = row[1].toString();
-    p.m_scope = row[2].toInt();
-    p.m_typeIndex = row[3].toInt();
+    p.m_id = row.id;
+    p.m_name = row.name;
+    p.m_scope = row.scope;
+    p.m_typeIndex = row.typeIndex;
     return p;
 }
 
-LonMarkObject Access::lmo(const Core& core, NetworkStore* net, const QVariantList& row)
+ConfigProperty Access::cp(const Core& core, NetworkStore* net, const QSqlQuery& row)
+{
+    ConfigProperty p = make<ConfigProperty>(core, net);
+    p.m_id = row.value(0).toLongLong();
+    p.m_name = row.value(1).toString();
+    p.m_scope = row.value(2).toInt();
+    p.m_typeIndex = row.value(3).toInt();
+    return p;
+}
+
+LonMarkObject Access::lmo(const Core& core, NetworkStore* net, const QSqlQuery& row)
 {
     LonMarkObject o = make<LonMarkObject>(core, net);
-    o.m_id = row[0].toLongLong();
-    o.m_holderKind = row[1].toInt();
-    o.m_holder = row[2].toLongLong();
-    o.m_index = row[3].toInt();
-    o.m_name = row[4].toString();
-    o.m_typeIndex = row[5].toInt();
+    o.m_id = row.value(0).toLongLong();
+    o.m_holderKind = row.value(1).toInt();
+    o.m_holder = row.value(2).toLongLong();
+    o.m_index = row.value(3).toInt();
+    o.m_name = row.value(4).toString();
+    o.m_typeIndex = row.value(5).toInt();
     return o;
 }
 
@@ -304,11 +323,30 @@ ConfigPropertyCollection Access::cps(const Core& core, NetworkStore* net, Holder
     const int k = static_cast<int>(kind);
     const auto directory = std::make_shared<Directory<ConfigProperty>>([=] {
         QList<ConfigProperty> all;
-        for (const QVariantList& row : net->db->rows("SELECT id, name, scope, type_index FROM cps WHERE "
-                                                     "holder_kind = ? AND holder = ? AND owner_kind = ? "
-                                                     "AND owner_index = ? ORDER BY id",
-                                                     {k, holder, ownerKind, ownerIndex}))
-            all.append(cp(core, net, row));
+        if (const quint64 snapshot = net->db->snapshot()) {
+            HolderProperties& kept = net->properties;
+            if (kept.snapshot != snapshot || kept.kind != k || kept.holder != holder) {
+                kept = HolderProperties();
+                net->db->forEachRow("SELECT id, name, scope, type_index, owner_kind, owner_index FROM cps "
+                                    "WHERE holder_kind = ? AND holder = ? ORDER BY id",
+                                    {k, holder}, [&](const QSqlQuery& row) {
+                                        kept.byOwner[HolderProperties::ownerKey(row.value(4).toInt(),
+                                                                                row.value(5).toInt())]
+                                            .append({row.value(0).toLongLong(), row.value(1).toString(),
+                                                     row.value(2).toInt(), row.value(3).toInt()});
+                                    });
+                kept.snapshot = snapshot;
+                kept.kind = k;
+                kept.holder = holder;
+            }
+            for (const HolderProperties::Row& row : kept.byOwner.value(HolderProperties::ownerKey(ownerKind, ownerIndex)))
+                all.append(cp(core, net, row));
+            return all;
+        }
+        net->db->forEachRow("SELECT id, name, scope, type_index FROM cps WHERE holder_kind = ? AND holder = ? "
+                            "AND owner_kind = ? AND owner_index = ? ORDER BY id",
+                            {k, holder, ownerKind, ownerIndex},
+                            [&](const QSqlQuery& row) { all.append(cp(core, net, row)); });
         return all;
     });
     return directoryCollection(core, "ConfigPropertyCollection", directory);

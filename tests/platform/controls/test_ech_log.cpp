@@ -109,3 +109,41 @@ TEST(EchLog, FailedSaveIsReportedAndKeepsTheOldFileName)
 }
 
 } // namespace
+
+TEST(EchLog, ABatchShowsItsLinesAtItsEndAndAnErrorAtOnce)
+{
+    EchLog log;
+    const auto* view = log.findChild<QPlainTextEdit*>();
+    ASSERT_NE(view, nullptr);
+    QStringList added;
+    QObject::connect(&log, &EchLog::lineAdded, [&added](const QString& line) { added << line; });
+    log.setLogCommand(QStringLiteral("before"));
+    {
+        const EchLog::Batch outer(&log);
+        log.setLogCommand(QStringLiteral("UCPTTempMax = +100.0"));
+        {
+            const EchLog::Batch inner(&log);
+            log.setLogCommand(QStringLiteral("UCPTTempMin = -20.0"));
+        }
+        // The lines are there at once; the view takes them when the last batch ends.
+        EXPECT_EQ(log.texts().size(), 3);
+        EXPECT_EQ(added.size(), 3);
+        EXPECT_EQ(view->toPlainText(), QStringLiteral("before"));
+        // An error shows at once, with the lines before it.
+        log.setLogError(QStringLiteral("Error updating UCPTHyst\r\nThe device does not answer"));
+        EXPECT_EQ(view->toPlainText(), log.texts().join(QLatin1Char('\n')));
+        log.setLogCommand(QStringLiteral("UCPTHyst = +0.5"));
+        EXPECT_NE(view->toPlainText(), log.texts().join(QLatin1Char('\n')));
+    }
+    EXPECT_EQ(view->toPlainText(), log.texts().join(QLatin1Char('\n')));
+    EXPECT_EQ(log.texts(), added);
+    EXPECT_EQ(log.lines()[3].kind, EchLog::LineKind::Error);
+    EXPECT_EQ(log.lines()[5].kind, EchLog::LineKind::Command);
+    // Cleared in a batch, the view shows only what came after.
+    {
+        const EchLog::Batch batch(&log);
+        log.Clear();
+        log.setLogCommand(QStringLiteral("after"));
+    }
+    EXPECT_EQ(view->toPlainText(), QStringLiteral("after"));
+}

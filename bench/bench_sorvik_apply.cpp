@@ -1,0 +1,167 @@
+// Apply on the KT-Sorvik demo device with every configuration property shown
+// by an editor edited (82 rows), and the part of it that is the log: the
+// lines one Apply writes, added to the window's log as Apply adds them. The
+// window is shown. The two are timed as the click runs them (the figure the
+// goal is for) and with the repaint that follows each (for information), side
+// by side in alternating rounds (LNS_BENCH_ROUNDS, 30 by
+// default), the log growing as in use; the log costs at most a fifth of the
+// Apply.
+#include "common/LateBinding.h"
+#include "common/Locale.h"
+#include "common/MessageBox.h"
+#include "framework/ActiveProfile.h"
+#include "framework/CRegistry.h"
+#include "framework/ProcessState.h"
+#include "framework/api/LNSPlugInAPI.h"
+#include "framework/engine/NvCpTable.h"
+#include "framework/window/RowControl.h"
+#include "framework/window/TextBox.h"
+#include "framework/window/fMain.h"
+#include "platform/controls/EchLog.h"
+#include "platform/objectserver/DeviceDescription.h"
+#include "profiles/sorvik/SorvikConstants.h"
+#include "profiles/sorvik/SorvikProfile.h"
+
+#include "SideBySide.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+class YesToAll final : public lns::MessageBoxSeam {
+public:
+    lns::Answer ask(const lns::MessageBoxRequest&) override { return lns::Answer::Yes; }
+    void beep() override {}
+};
+
+[[noreturn]] void fail(const QString& why)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(why));
+    std::exit(1);
+}
+
+struct Demo {
+    QTemporaryDir root;
+    YesToAll answers;
+    std::unique_ptr<fw::LNSPlugInAPI> api;
+    fw::fMain* window = nullptr;
+
+    Demo()
+    {
+        qputenv("LONWORKS_ROOT", root.path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", root.filePath("data").toLocal8Bit());
+        lns::setMessageBoxSeam(&answers);
+        lns::setLocaleOverride(lns::LocaleSettings{});
+        fw::setProfileConstants(&sorvik::constants());
+        fw::setDeviceProfile(&sorvik::deviceProfile());
+        fw::setProcessEnd([] {});
+        QDir().mkpath(root.filePath("Types"));
+        if (!fw::CRegistry().setMachineSetting("SOFTWARE\\LonWorks", "LonWorks Path", root.path()))
+            fail(QStringLiteral("cannot write the registry"));
+        lns::DeviceDescription description;
+        QString error;
+        if (!lns::DeviceDescription::readFile(QStringLiteral(LNS_SOURCE_DIR "/platform/demo/KT-Sorvik.json"),
+                                              &description, &error))
+            fail(error);
+        {
+            lns::ObjectServer setup;
+            setup.Open();
+            auto network = setup.Networks().Add(QStringLiteral("Demo"));
+            network.Open();
+            auto system = network.Systems().Item(1);
+            system.Open();
+            lns::addAppDevice(system, QStringLiteral("Floor1/Sorvik"), description);
+            setup.Close();
+        }
+        api = std::make_unique<fw::LNSPlugInAPI>();
+        api->setNetworkName(QStringLiteral("Demo"));
+        api->SendCommand(13, 7, QStringLiteral("Demo/Demo/Floor1/Sorvik"));
+        window = fw::fMain::loaded();
+        if (!window)
+            fail(QStringLiteral("no window"));
+        window->show();
+        QCoreApplication::processEvents();
+    }
+
+    // Every CP row shown by an editor marked edited, as a typed change marks
+    // it (the editor's edit colour, the window modified); Apply writes each
+    // row's value, which the bench leaves as it is.
+    int editEveryPropertyEditor()
+    {
+        int edited = 0;
+        for (const fw::NvCpEntry& row : window->table()) {
+            if (row.Kind != fw::RowKind::Property || fw::asTextBox(row.Control))
+                continue;
+            if (fw::setControlColor(row.Control, lns::Colors::Edited))
+                ++edited;
+        }
+        window->Modified = true;
+        QCoreApplication::processEvents();
+        return edited;
+    }
+};
+
+// The click's handler; with `repaint`, also the repaint that follows it.
+void apply(fw::fMain& window, bool repaint)
+{
+    window.cmdApply_Click();
+    if (repaint)
+        QCoreApplication::processEvents();
+}
+
+void logLines(lns::EchLog& log, const QStringList& lines, bool repaint)
+{
+    {
+        const lns::EchLog::Batch batch(&log);
+        for (const QString& line : lines)
+            log.setLogCommand(line);
+    }
+    if (repaint)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Demo d;
+    lns::EchLog& log = *d.window->EchLog();
+
+    // The lines one Apply writes.
+    const int rows = d.editEveryPropertyEditor();
+    log.Clear();
+    apply(*d.window, true);
+    const QStringList lines = log.texts();
+    if (lines.size() != rows)
+        fail(QStringLiteral("%1 rows edited, %2 lines logged").arg(rows).arg(lines.size()));
+    // The log keeps growing from Apply to Apply, as it does in use: its
+    // scroll bar is there from the first one on.
+
+    const int rounds = qEnvironmentVariableIntValue("LNS_BENCH_ROUNDS") > 0
+                           ? qEnvironmentVariableIntValue("LNS_BENCH_ROUNDS") : 30;
+    // Apply as the click runs it, and the same with the repaint that follows
+    // (the log's lines laid out as they are shown): both side by side.
+    bench::SideBySide click, shown;
+    for (int i = 0; i < rounds; ++i) {
+        click.round(i, [&] { logLines(log, lines, false); }, [&] { apply(*d.window, false); },
+                    [&] { d.editEveryPropertyEditor(); });
+        shown.round(i, [&] { logLines(log, lines, true); }, [&] { apply(*d.window, true); },
+                    [&] { d.editEveryPropertyEditor(); });
+    }
+    std::printf("Apply of %d edited rows: %.2f ms median, %.2f ms of it outside the log; with the repaint "
+                "after it %.2f ms, %.2f ms outside the log's lines and their repaint\n",
+                rows, click.floor.median(), click.floor.median() - click.measured.median(), shown.floor.median(),
+                shown.floor.median() - shown.measured.median());
+    shown.print("The log's part of Apply with the repaint that follows each", "log lines", "Apply", 0);
+    click.print("The log's part of Apply", "log lines", "Apply", 0.2);
+    d.window->hide();
+    return 0;
+}
