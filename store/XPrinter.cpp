@@ -43,18 +43,23 @@ void XPrinter::trace(const QString& text) const
 
 bool XPrinter::Register(QObject* UCTP_object, bool bRegisterOnlyFormat)
 {
+    // The trace texts are built only while tracing: a window registers
+    // every editor it binds.
     const auto values = readContract(UCTP_object, [this](const char* name, const QString& value) {
-        trace(text::traceMember(name, value));
+        if (m_trace)
+            trace(text::traceMember(name, value));
     });
     if (values) {
         m_byFormat = bRegisterOnlyFormat;
         const QString& key = m_byFormat ? values->format : values->name;
         if (m_registry.add(key, QPointer<QObject>(UCTP_object))) {
-            trace(text::traceRegister(m_byFormat, true, m_registry.size()));
+            if (m_trace)
+                trace(text::traceRegister(m_byFormat, true, m_registry.size()));
             return true;
         }
     }
-    trace(text::traceRegister(m_byFormat, false, m_registry.size()));
+    if (m_trace)
+        trace(text::traceRegister(m_byFormat, false, m_registry.size()));
     return false;
 }
 
