@@ -301,7 +301,8 @@ void SensorTableEditor::showEvent(QShowEvent* event)
 
 QString SensorTableEditor::descriptor() const
 {
-    return descriptorText({
+    // The same text for every table: built once.
+    static const QString text = descriptorText({
         descriptorRuler(),
         QStringLiteral(" UCPT Descr.     Measurement     Type Category               Type Size          "),
         descriptorRuler(),
@@ -322,6 +323,7 @@ QString SensorTableEditor::descriptor() const
         QStringLiteral(" see LON:    SNVT_lev_disc(22)                                                  "),
         descriptorRuler(),
     });
+    return text;
 }
 
 // --- design-time properties -------------------------------------------------

@@ -413,13 +413,23 @@ QString memberHelp(const QObject* control, const char* member)
 
 // --- description texts ------------------------------------------------------
 
-QString descriptorRuler() { return QLatin1Char(' ') + QString(79, QLatin1Char('_')); }
+QString descriptorRuler()
+{
+    static const QString ruler = QLatin1Char(' ') + QString(79, QLatin1Char('_'));
+    return ruler;
+}
 
 QString descriptorText(const QStringList& lines)
 {
-    QString text;
+    qsizetype length = 0;
     for (const QString& line : lines)
-        text += line + QLatin1String("\r\n");
+        length += line.size() + 2;
+    QString text;
+    text.reserve(length);
+    for (const QString& line : lines) {
+        text += line;
+        text += QLatin1String("\r\n");
+    }
     return text;
 }
 
