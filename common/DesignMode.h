@@ -2,7 +2,7 @@
 
 namespace lns {
 
-// Whether the controls' host runs in design mode (the original's ambient
+// Whether the controls' host runs in design mode (the control host's ambient
 // UserMode = False). Some members may be written only then. The product runs
 // in user mode; tests and property pages may set design mode.
 bool designMode();

@@ -7,7 +7,7 @@ class QFileDialog;
 
 namespace lns {
 
-// Flag values of the original common dialog, kept so callers state them as the
+// Flag values of the Windows common dialog, kept so callers state them as the
 // behaviour they describe (2050 = overwrite prompt + path must exist, ...).
 namespace FileDialogFlags {
 constexpr int OverwritePrompt = 0x2;
@@ -36,7 +36,7 @@ struct FileFilter {
 QList<FileFilter> parseFileFilter(const QString& filter);
 
 // True when the file name matches one of the patterns, without regard to letter
-// case (as the original dialog matched on its file system).
+// case (as the Windows dialog matched on its file system).
 bool matchesFileFilter(const QString& fileName, const QStringList& patterns);
 
 // The filters as the dialog lists them, one per entry: its description, with

@@ -1,5 +1,5 @@
 #pragma once
-// Controls are reached by member name, as the original reached them through
+// Controls are reached by member name, as automation hosts reach them through
 // late binding: Qt properties (declared or dynamic) and invokable methods.
 #include <QObject>
 #include <QString>

@@ -44,7 +44,7 @@ QMessageBox::Icon qtIcon(Icon icon)
 }
 
 // What happens when the box is closed without a button: the last button that
-// stands for giving up, as the original box answered its close button.
+// stands for giving up, as the Windows box answers its close button.
 Answer escapeAnswer(const QList<ButtonSpec>& specs)
 {
     for (const auto& s : specs)

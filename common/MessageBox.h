@@ -3,7 +3,7 @@
 
 namespace lns {
 
-// Button sets, icons and answers keep the numbers of the original message box
+// Button sets, icons and answers keep the numbers of the Windows message box
 // so that tables of cases read the same as the behaviour they describe.
 enum class Buttons { Ok = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
 enum class Icon { None = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };

@@ -6,7 +6,7 @@ namespace fw {
 
 namespace {
 
-// Blanks only, as the original's trim removed them; tabs and line ends stay.
+// Blanks only, as a Basic Trim removes them; tabs and line ends stay.
 QString trimBlanks(const QString& text)
 {
     qsizetype begin = 0;

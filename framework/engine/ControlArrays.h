@@ -7,7 +7,7 @@
 
 namespace fw {
 
-// The window's control arrays, addressed as the original addressed them: by
+// The window's control arrays, addressed as automation hosts address them: by
 // array name ("txtCp", "TEMP_UNI1") and index. Names compare without regard
 // to letter case.
 class ControlArrays {

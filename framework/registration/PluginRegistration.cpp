@@ -17,7 +17,7 @@ namespace fw {
 
 namespace {
 
-// The flags of the entry: True as the original stored it, "-1".
+// The flags of the entry: True in its automation form, "-1".
 QString trueText()
 {
     std::int16_t value = -1;
