@@ -23,6 +23,7 @@
 #include "profiles/sorvik/SorvikProfile.h"
 
 #include "SideBySide.h"
+#include "SorvikDemoRoot.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,57 +34,18 @@
 
 namespace {
 
-class YesToAll final : public lns::MessageBoxSeam {
-public:
-    lns::Answer ask(const lns::MessageBoxRequest&) override { return lns::Answer::Yes; }
-    void beep() override {}
-};
-
-[[noreturn]] void fail(const QString& why)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(why));
-    std::exit(1);
-}
-
-struct Demo {
-    QTemporaryDir root;
-    YesToAll answers;
+struct Demo : bench::SorvikDemoRoot {
     std::unique_ptr<fw::LNSPlugInAPI> api;
     fw::fMain* window = nullptr;
 
     Demo()
     {
-        qputenv("LONWORKS_ROOT", root.path().toLocal8Bit());
-        qputenv("XDG_DATA_HOME", root.filePath("data").toLocal8Bit());
-        lns::setMessageBoxSeam(&answers);
-        lns::setLocaleOverride(lns::LocaleSettings{});
-        fw::setProfileConstants(&sorvik::constants());
-        fw::setDeviceProfile(&sorvik::deviceProfile());
-        fw::setProcessEnd([] {});
-        QDir().mkpath(root.filePath("Types"));
-        if (!fw::CRegistry().setMachineSetting("SOFTWARE\\LonWorks", "LonWorks Path", root.path()))
-            fail(QStringLiteral("cannot write the registry"));
-        lns::DeviceDescription description;
-        QString error;
-        if (!lns::DeviceDescription::readFile(QStringLiteral(LNS_SOURCE_DIR "/platform/demo/KT-Sorvik.json"),
-                                              &description, &error))
-            fail(error);
-        {
-            lns::ObjectServer setup;
-            setup.Open();
-            auto network = setup.Networks().Add(QStringLiteral("Demo"));
-            network.Open();
-            auto system = network.Systems().Item(1);
-            system.Open();
-            lns::addAppDevice(system, QStringLiteral("Floor1/Sorvik"), description);
-            setup.Close();
-        }
         api = std::make_unique<fw::LNSPlugInAPI>();
         api->setNetworkName(QStringLiteral("Demo"));
         api->SendCommand(13, 7, QStringLiteral("Demo/Demo/Floor1/Sorvik"));
         window = fw::fMain::loaded();
         if (!window)
-            fail(QStringLiteral("no window"));
+            bench::fail(QStringLiteral("no window"));
         window->show();
         QCoreApplication::processEvents();
     }
@@ -141,7 +103,7 @@ int main(int argc, char** argv)
     apply(*d.window, true);
     const QStringList lines = log.texts();
     if (lines.size() != rows)
-        fail(QStringLiteral("%1 rows edited, %2 lines logged").arg(rows).arg(lines.size()));
+        bench::fail(QStringLiteral("%1 rows edited, %2 lines logged").arg(rows).arg(lines.size()));
     // The log keeps growing from Apply to Apply, as it does in use: its
     // scroll bar is there from the first one on.
 

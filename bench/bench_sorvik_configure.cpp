@@ -17,6 +17,7 @@
 #include "profiles/sorvik/SorvikProfile.h"
 
 #include "SideBySide.h"
+#include "SorvikDemoRoot.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,50 +29,7 @@
 
 namespace {
 
-// Answers every question Yes (the resource files are not installed here).
-class YesToAll final : public lns::MessageBoxSeam {
-public:
-    lns::Answer ask(const lns::MessageBoxRequest&) override { return lns::Answer::Yes; }
-    void beep() override {}
-};
-
-struct Demo {
-    QTemporaryDir root;
-    YesToAll answers;
-
-    Demo()
-    {
-        qputenv("LONWORKS_ROOT", root.path().toLocal8Bit());
-        qputenv("XDG_DATA_HOME", root.filePath("data").toLocal8Bit());
-        lns::setMessageBoxSeam(&answers);
-        lns::LocaleSettings metric;
-        lns::setLocaleOverride(metric);
-        fw::setProfileConstants(&sorvik::constants());
-        fw::setDeviceProfile(&sorvik::deviceProfile());
-        fw::setProcessEnd([] {});
-        QDir().mkpath(root.filePath("Types"));
-        if (!fw::CRegistry().setMachineSetting("SOFTWARE\\LonWorks", "LonWorks Path", root.path()))
-            fail("cannot write the registry");
-        lns::DeviceDescription description;
-        QString error;
-        if (!lns::DeviceDescription::readFile(QStringLiteral(LNS_SOURCE_DIR "/platform/demo/KT-Sorvik.json"),
-                                              &description, &error))
-            fail(error);
-        lns::ObjectServer setup;
-        setup.Open();
-        auto network = setup.Networks().Add(QStringLiteral("Demo"));
-        network.Open();
-        auto system = network.Systems().Item(1);
-        system.Open();
-        lns::addAppDevice(system, QStringLiteral("Floor1/Sorvik"), description);
-        setup.Close();
-    }
-    [[noreturn]] static void fail(const QString& why)
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(why));
-        std::exit(1);
-    }
-};
+struct Demo : bench::SorvikDemoRoot {};
 
 Demo& demo()
 {
