@@ -4,6 +4,8 @@
 // machine shared with other work loads both alike. The ratio is given for the
 // fastest runs (min) and for the typical ones (median), with the goal the
 // measured work is held to.
+#include <QtGlobal>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +14,14 @@
 #include <vector>
 
 namespace bench {
+
+// The rounds to run: $LNS_BENCH_ROUNDS when it is a positive number, else
+// `byDefault`.
+inline int rounds(int byDefault)
+{
+    const int n = qEnvironmentVariableIntValue("LNS_BENCH_ROUNDS");
+    return n > 0 ? n : byDefault;
+}
 
 struct Samples {
     std::vector<double> ms;

@@ -225,8 +225,7 @@ void windowPathOverPlainReads()
         std::fprintf(stderr, "the plain reads cover %d values, the window's %d\n", p.values(), d.values());
         std::exit(1);
     }
-    const int rounds = qEnvironmentVariableIntValue("LNS_BENCH_ROUNDS") > 0
-                           ? qEnvironmentVariableIntValue("LNS_BENCH_ROUNDS") : 200;
+    const int rounds = bench::rounds(200);
     bench::SideBySide runs;
     for (int i = 0; i < rounds; ++i)
         runs.round(i, [&] { readAsTheWindowDoes(d); }, [&] { p.readAll(); });

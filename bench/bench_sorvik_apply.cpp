@@ -7,30 +7,18 @@
 // default), the log growing as in use; the log costs at most a fifth of the
 // Apply.
 #include "common/LateBinding.h"
-#include "common/Locale.h"
-#include "common/MessageBox.h"
-#include "framework/ActiveProfile.h"
-#include "framework/CRegistry.h"
-#include "framework/ProcessState.h"
 #include "framework/api/LNSPlugInAPI.h"
 #include "framework/engine/NvCpTable.h"
 #include "framework/window/RowControl.h"
 #include "framework/window/TextBox.h"
 #include "framework/window/fMain.h"
 #include "platform/controls/EchLog.h"
-#include "platform/objectserver/DeviceDescription.h"
-#include "profiles/sorvik/SorvikConstants.h"
-#include "profiles/sorvik/SorvikProfile.h"
 
 #include "SideBySide.h"
 #include "SorvikDemoRoot.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -107,8 +95,7 @@ int main(int argc, char** argv)
     // The log keeps growing from Apply to Apply, as it does in use: its
     // scroll bar is there from the first one on.
 
-    const int rounds = qEnvironmentVariableIntValue("LNS_BENCH_ROUNDS") > 0
-                           ? qEnvironmentVariableIntValue("LNS_BENCH_ROUNDS") : 30;
+    const int rounds = bench::rounds(30);
     // Apply as the click runs it, and the same with the repaint that follows
     // (the log's lines laid out as they are shown): both side by side.
     bench::SideBySide click, shown;

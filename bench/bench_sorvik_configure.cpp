@@ -4,36 +4,24 @@
 // side by side in alternating rounds (LNS_BENCH_ROUNDS, 30 by default) and
 // the ratio printed with its goal: the command costs at most 1.25 times the
 // bare build.
-#include "common/Locale.h"
-#include "common/MessageBox.h"
-#include "framework/ActiveProfile.h"
-#include "framework/CRegistry.h"
 #include "framework/ProcessState.h"
 #include "framework/api/LNSPlugInAPI.h"
 #include "framework/window/fMain.h"
 #include "framework/window/fProgress.h"
-#include "platform/objectserver/DeviceDescription.h"
-#include "profiles/sorvik/SorvikConstants.h"
-#include "profiles/sorvik/SorvikProfile.h"
 
 #include "SideBySide.h"
 #include "SorvikDemoRoot.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace {
 
-struct Demo : bench::SorvikDemoRoot {};
-
-Demo& demo()
+bench::SorvikDemoRoot& demo()
 {
-    static Demo d;
+    static bench::SorvikDemoRoot d;
     return d;
 }
 
@@ -113,8 +101,7 @@ BENCHMARK(ConfigureCommand)->Unit(benchmark::kMillisecond);
 void configureOverBare()
 {
     demo();
-    const int rounds = qEnvironmentVariableIntValue("LNS_BENCH_ROUNDS") > 0
-                           ? qEnvironmentVariableIntValue("LNS_BENCH_ROUNDS") : 30;
+    const int rounds = bench::rounds(30);
     bench::SideBySide runs;
     std::unique_ptr<fw::LNSPlugInAPI> api;
     const auto clear = [&] {

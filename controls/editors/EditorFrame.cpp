@@ -421,11 +421,7 @@ QString descriptorRuler()
 
 QString descriptorText(const QStringList& lines)
 {
-    qsizetype length = 0;
-    for (const QString& line : lines)
-        length += line.size() + 2;
     QString text;
-    text.reserve(length);
     for (const QString& line : lines) {
         text += line;
         text += QLatin1String("\r\n");

@@ -172,11 +172,12 @@ int runDirector(const DirectorRequest& request, QTextStream& err)
         err.flush();
         return DirectorFailed;
     }
-    AutomationClient client(bus, busNameForProgId(progId));
+    const QString busName = busNameForProgId(progId);
+    AutomationClient client(bus, busName);
     if (!client.create()) {
         const int status = failed(client, err, QStringLiteral("cannot create the plug-in's object"));
         if (client.lastError().errorName() == QDBusError::errorString(QDBusError::ServiceUnknown))
-            explainActivation(err, busNameForProgId(progId), registeredProgram(progId));
+            explainActivation(err, busName, program);
         return status;
     }
     if (request.interfaceName && !client.setProperty(QStringLiteral("NetworkInterfaceName"), *request.interfaceName))

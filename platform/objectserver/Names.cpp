@@ -2,14 +2,10 @@
 
 namespace lns {
 
-namespace {
-
 bool breaksALine(char32_t c)
 {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
 }
-
-} // namespace
 
 QString printableText(const QString& text)
 {

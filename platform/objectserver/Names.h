@@ -8,6 +8,10 @@
 
 namespace lns {
 
+// True for a control character (C0, DEL, C1) or a line or paragraph
+// separator: a character that would break a line of a listing or a message.
+bool breaksALine(char32_t c);
+
 // Why `name` cannot be the name of a `what` ("network", "device"), or the
 // empty text when it can.
 QString nameProblem(const QString& name, const QString& what);

@@ -10,6 +10,8 @@ namespace fw {
 class fMain;
 }
 
+#include <functional>
+
 namespace lnstest {
 
 // The table builder's rows: `rowCount` rows; filled onto text boxes of their
@@ -47,6 +49,11 @@ QStringList textsCutOff(fw::fMain& window);
 // The same for a dialog: its labels, fields, buttons and the current item
 // of each drop-down list, with the dialog shown.
 QStringList textsCutOff(QDialog& dialog);
+
+// Shows the window and each of its tabs in turn, with the tab's NVs polled at
+// once (a tab shown starts monitoring them) and pending events run, and calls
+// `visit` with the tab's index; the last tab stays selected.
+void forEachTabShown(fw::fMain& window, const std::function<void(int tab)>& visit);
 
 // Saves a picture of every tab of the window as <folder>/<prefix>-<n>.png.
 void saveTabPictures(fw::fMain& window, const QString& folder, const QString& prefix);

@@ -170,19 +170,12 @@ QStringList textsCutOff(fw::fMain& window)
 {
     // Laid out as the user sees it, one tab after the other: some controls
     // size their parts when shown.
-    window.show();
     QSet<const QWidget*> measured;
     QStringList cut;
-    lns::TabControl* tabs = window.tabData();
-    const int current = tabs->tab();
-    for (int t = 0; t < tabs->tabs(); ++t) {
-        // A tab shown starts monitoring its NVs: their values are measured too.
-        tabs->setTab(t);
-        window.lcaOS().pollMonitorsNow();
-        QApplication::processEvents();
-        measureShown(window, measured, cut);
-    }
-    tabs->setTab(current);
+    const int current = window.tabData()->tab();
+    // The monitored values of each tab are measured too.
+    forEachTabShown(window, [&](int) { measureShown(window, measured, cut); });
+    window.tabData()->setTab(current);
     return cut;
 }
 
@@ -196,19 +189,25 @@ QStringList textsCutOff(QDialog& dialog)
     return cut;
 }
 
-void saveTabPictures(fw::fMain& window, const QString& folder, const QString& prefix)
+void forEachTabShown(fw::fMain& window, const std::function<void(int tab)>& visit)
 {
-    QDir().mkpath(folder);
     window.show();
     lns::TabControl* tabs = window.tabData();
     for (int t = 0; t < tabs->tabs(); ++t) {
-        // A tab shown starts monitoring its NVs: their values are measured too.
         tabs->setTab(t);
         window.lcaOS().pollMonitorsNow();
         QApplication::processEvents();
-        window.grab().save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(prefix).arg(t)));
+        visit(t);
     }
-    tabs->setTab(0);
+}
+
+void saveTabPictures(fw::fMain& window, const QString& folder, const QString& prefix)
+{
+    QDir().mkpath(folder);
+    forEachTabShown(window, [&](int t) {
+        window.grab().save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(prefix).arg(t)));
+    });
+    window.tabData()->setTab(0);
 }
 
 } // namespace lnstest

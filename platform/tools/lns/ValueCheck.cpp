@@ -19,12 +19,6 @@ int stringCapacity(const QString& typeName)
     return -1;
 }
 
-bool breaksALine(QChar c)
-{
-    return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
-        || c.category() == QChar::Separator_Paragraph;
-}
-
 // A token that reads as a number: a sign, digits with a decimal point, an
 // exponent; or one of the words a number parser takes for the values that
 // are no numbers.
@@ -38,17 +32,17 @@ bool looksLikeNumber(const QString& token)
 
 } // namespace
 
-QString valueProblem(const QString& value, const QString& typeName, bool carriesNumbers)
+QString valueProblem(const QString& value, const QString& typeName)
 {
     for (QChar c : value)
-        if (breaksALine(c))
+        if (lns::breaksALine(c.unicode()))
             return QStringLiteral("the value '%1' holds a control character").arg(lns::printableText(value));
     if (const int capacity = stringCapacity(typeName); capacity >= 0 && value.size() > capacity)
         return QStringLiteral("the value has %1 characters; a %2 holds at most %3")
             .arg(value.size())
             .arg(typeName)
             .arg(capacity);
-    if (!carriesNumbers)
+    if (!lns::typeCarriesNumbers(typeName))
         return QString();
     // Number tokens in the stored form (a decimal point, whatever the locale).
     for (const QString& token : lns::storedValueText(value).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {

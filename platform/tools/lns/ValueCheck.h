@@ -8,13 +8,11 @@ namespace lnstool {
 
 // Why `value` (as typed, in the user's form) cannot be stored for a value of
 // the type `typeName` (empty when the type is not known, as for a
-// configuration property); the empty text when it can. `carriesNumbers`:
-// whether the type's values are number texts (every type but the strings).
-// Refused: a control character or line break; for a type that carries
+// configuration property); the empty text when it can. Refused: a control character or line break; for a type that carries
 // numbers, a number that is not finite ("nan", "inf", "1e999") or has more
 // characters than any number of a device; a text longer than its string
 // type holds.
-QString valueProblem(const QString& value, const QString& typeName, bool carriesNumbers);
+QString valueProblem(const QString& value, const QString& typeName);
 
 // The longest number text of a device value: a 32-bit float written out
 // with every digit it carries, its sign and exponent, fits with room to spare.

@@ -65,7 +65,7 @@ int nv(QStringList args)
         return failWith(e, QStringLiteral("cannot read the device '%1'").arg(shown(args[2])));
     }
     if (write) {
-        const QString bad = valueProblem(args[4], variable.TypeName(), lns::typeCarriesNumbers(variable.TypeName()));
+        const QString bad = valueProblem(args[4], variable.TypeName());
         if (!bad.isEmpty())
             return fail(QStringLiteral("network variable %1: %2").arg(variable.Name(), bad), BadInput);
     }
@@ -103,7 +103,7 @@ int cp(QStringList args)
                     BadInput);
     // A property's type is not known here; its value is stored as number text.
     if (write) {
-        if (const QString bad = valueProblem(args[4], QString(), true); !bad.isEmpty())
+        if (const QString bad = valueProblem(args[4], QString()); !bad.isEmpty())
             return fail(QStringLiteral("configuration property %1: %2").arg(shown(args[3]), bad), BadInput);
     }
     try {

@@ -265,18 +265,13 @@ TEST_P(EveryWindowDisabledLook, EveryControlThatTakesNoInputIsDrawnDisabled)
         device.setDeviceState(commands.states[n], name);
         device.configure(name);
         fw::fMain& window = device.window();
-        window.show();
-        lns::TabControl* tabs = window.tabData();
-        for (int t = 0; t < tabs->tabs(); ++t) {
-            tabs->setTab(t);
-            window.lcaOS().pollMonitorsNow();
-            QApplication::processEvents();
+        lnstest::forEachTabShown(window, [&](int) {
             const QStringList faults = disabledLookFaults(window);
             EXPECT_TRUE(faults.isEmpty()) << "command " << n + 1 << " (state " << commands.states[n] << "), tab "
-                                          << tabs->caption().toStdString() << ":\n"
+                                          << window.tabData()->caption().toStdString() << ":\n"
                                           << faults.join('\n').toStdString();
             editEverythingShown(window);
-        }
+        });
     }
 }
 
