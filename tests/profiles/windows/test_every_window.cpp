@@ -265,9 +265,10 @@ TEST_P(EveryWindowDisabledLook, EveryControlThatTakesNoInputIsDrawnDisabled)
         device.setDeviceState(commands.states[n], name);
         device.configure(name);
         fw::fMain& window = device.window();
+        const int state = commands.states[n];
         lnstest::forEachTabShown(window, [&](int) {
             const QStringList faults = disabledLookFaults(window);
-            EXPECT_TRUE(faults.isEmpty()) << "command " << n + 1 << " (state " << commands.states[n] << "), tab "
+            EXPECT_TRUE(faults.isEmpty()) << "command " << n + 1 << " (state " << state << "), tab "
                                           << window.tabData()->caption().toStdString() << ":\n"
                                           << faults.join('\n').toStdString();
             editEverythingShown(window);
