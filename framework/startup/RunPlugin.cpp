@@ -8,8 +8,9 @@
 #include "framework/startup/DeregisterPlugIn.h"
 #include "framework/window/fMain.h"
 #include "framework/window/fRegisterPlugIn.h"
-#include "platform/automation/AutomationServer.h"
 #include "platform/automation/AutomationError.h"
+#include "platform/automation/AutomationServer.h"
+#include "platform/automation/BusTypes.h"
 #include "platform/automation/ServerRegistration.h"
 
 #include <QApplication>
@@ -133,6 +134,7 @@ int Main(const QStringList& arguments)
 
 int runPlugin(int argc, char** argv, const ProfileConstants& constants)
 {
+    lns::buildTypeTableBeforeTheBus();
     setProfileConstants(&constants);
     installSupportedCommandRegistration();
     QStringList arguments;

@@ -1,10 +1,12 @@
 // lns: what an installer does by hand to an LNS installation, from the shell.
 #include "Subcommand.h"
+#include "platform/automation/BusTypes.h"
 
 #include <QCoreApplication>
 
 int main(int argc, char** argv)
 {
+    lns::buildTypeTableBeforeTheBus();
     // The director may need to show nothing, but the platform library links
     // Qt Widgets; a GUI application is created only where a display is needed.
     // The arguments as bytes: Qt's own list decodes them, and bytes that are
