@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QThread>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -121,6 +122,34 @@ protected:
         return killed && p.exitStatus() == QProcess::CrashExit;
     }
 
+    // One kind of kill trial: the run timed uninterrupted three times (`reset`
+    // puts the starting state back after each), then started KillsPerKind
+    // times more and killed at moments spread over that length. After each
+    // kill `judge(i, &seenAs)` looks at what the kill left, names it in seenAs
+    // and puts the starting state back. Prints the tally; a quarter of the
+    // runs at least must have been killed for the trial to say anything.
+    void killTrials(const char* kind, const QStringList& args, const std::function<void()>& reset,
+                    const std::function<void(int, QString*)>& judge)
+    {
+        qint64 length = 0;
+        for (int i = 0; i < 3; ++i) {
+            length = std::max(length, timedRun(args));
+            reset();
+        }
+        std::map<QString, int> seen;
+        int killed = 0;
+        for (int i = 0; i < KillsPerKind; ++i) {
+            killed += runAndKill(args, length * (2 * i + 1) / (2 * KillsPerKind));
+            QString seenAs;
+            judge(i, &seenAs);
+            if (HasFatalFailure())
+                return;
+            ++seen[seenAs];
+        }
+        report(kind, seen, killed);
+        EXPECT_GE(killed, KillsPerKind / 4);
+    }
+
     void registerWhole()
     {
         ASSERT_TRUE(lns::registerServer(busName, program, nullptr, {{lns::Hive::LocalMachine, entryKey, entry}}));
@@ -201,52 +230,32 @@ protected:
 TEST_F(RegistrationKills, ARegistrationKilledAtAnyMomentIsWholeOrAbsent)
 {
     unregisterWhole();
-    qint64 length = 0;
-    for (int i = 0; i < 3; ++i) {
-        length = std::max(length, timedRun({QStringLiteral("/regplugin")}));
-        unregisterWhole();
-    }
-    std::map<QString, int> seen;
-    int killed = 0;
-    for (int i = 0; i < KillsPerKind; ++i) {
-        killed += runAndKill({QStringLiteral("/regplugin")}, length * (2 * i + 1) / (2 * KillsPerKind));
+    killTrials("/regplugin", {QStringLiteral("/regplugin")}, [&] { unregisterWhole(); }, [&](int i, QString* seenAs) {
         QString why;
         const Whole w = state(&why);
         EXPECT_NE(w, Whole::Half) << "kill " << i << ": " << why.toStdString();
         EXPECT_NE(w, Whole::RegisteredMarked) << why.toStdString();
-        ++seen[name(w)];
+        *seenAs = name(w);
         unregisterWhole();
-    }
-    report("/regplugin", seen, killed);
-    EXPECT_GE(killed, KillsPerKind / 4);
+    });
 }
 
 TEST_F(RegistrationKills, AMinimalDeregistrationKilledAtAnyMomentIsWholeOrAbsent)
 {
-    qint64 length = 0;
-    for (int i = 0; i < 3; ++i) {
-        length = std::max(length, timedRun({QStringLiteral("/deregplugin"), QStringLiteral("/deregmode:-1")}));
-        registerWhole();
-    }
-    std::map<QString, int> seen;
-    int killed = 0;
-    for (int i = 0; i < KillsPerKind; ++i) {
-        killed += runAndKill({QStringLiteral("/deregplugin"), QStringLiteral("/deregmode:-1")},
-                             length * (2 * i + 1) / (2 * KillsPerKind));
+    const QStringList minimal = {QStringLiteral("/deregplugin"), QStringLiteral("/deregmode:-1")};
+    killTrials("/deregplugin /deregmode:-1", minimal, [&] { registerWhole(); }, [&](int i, QString* seenAs) {
         QString why;
         const Whole w = state(&why);
         EXPECT_NE(w, Whole::Half) << "kill " << i << ": " << why.toStdString();
         EXPECT_NE(w, Whole::RegisteredMarked) << why.toStdString();
-        ++seen[name(w)];
+        *seenAs = name(w);
         // A deregistration run after a kill finishes what it left.
         if (w == Whole::NotRegisteredFileLeft) {
-            ASSERT_EQ(lnstest::runProgram(QStringLiteral("KT-Sorvik"), {QStringLiteral("/deregplugin"), QStringLiteral("/deregmode:-1")}).status, 0);
+            ASSERT_EQ(lnstest::runProgram(QStringLiteral("KT-Sorvik"), minimal).status, 0);
             EXPECT_FALSE(QFile::exists(activationFile));
         }
         registerWhole();
-    }
-    report("/deregplugin /deregmode:-1", seen, killed);
-    EXPECT_GE(killed, KillsPerKind / 4);
+    });
 }
 
 // With the Supported Commands in two networks: a kill leaves the plug-in and
@@ -261,17 +270,13 @@ TEST_F(RegistrationKills, ADeregistrationKilledInItsSweepIsNamedAndFinishedByThe
     ASSERT_TRUE(session.waitUntil([&] { return !session.pluginRunning(); }));
     ASSERT_EQ(commands(), (std::map<QString, bool>{{"Demo", true}, {"Second", true}}));
 
-    qint64 length = 0;
-    for (int i = 0; i < 3; ++i) {
-        length = std::max(length, timedRun({QStringLiteral("/deregplugin")}));
+    const auto reset = [&] {
         EXPECT_EQ(commands(), (std::map<QString, bool>{{"Demo", false}, {"Second", false}}));
         registerWhole();
         restoreCommands();
-    }
-    std::map<QString, int> seen;
-    int killed = 0;
-    for (int i = 0; i < KillsPerKind; ++i) {
-        killed += runAndKill({QStringLiteral("/deregplugin")}, length * (2 * i + 1) / (2 * KillsPerKind));
+    };
+    killTrials("/deregplugin with commands in two networks", {QStringLiteral("/deregplugin")}, reset,
+               [&](int i, QString* seenAs) {
         QString why;
         const Whole w = state(&why);
         const auto left = commands();
@@ -280,12 +285,12 @@ TEST_F(RegistrationKills, ADeregistrationKilledInItsSweepIsNamedAndFinishedByThe
         ASSERT_NE(w, Whole::Half);
         if (w == Whole::Registered) {
             EXPECT_EQ(kept, 2);
-            ++seen[QStringLiteral("registered with every command")];
+            *seenAs = QStringLiteral("registered with every command");
         } else if (w == Whole::NotRegistered || w == Whole::NotRegisteredFileLeft) {
             EXPECT_EQ(kept, 0);
-            ++seen[name(w) + QStringLiteral(", no command")];
+            *seenAs = name(w) + QStringLiteral(", no command");
         } else {
-            ++seen[QStringLiteral("registered, deregistration unfinished, commands in %1 of 2 networks").arg(kept)];
+            *seenAs = QStringLiteral("registered, deregistration unfinished, commands in %1 of 2 networks").arg(kept);
             const lnstest::Outcome d = session.director({"--network", "Demo", "configure", "Demo/Demo/Floor1/Sorvik"});
             EXPECT_EQ(d.status, 2);
             EXPECT_TRUE(d.err.contains(QStringLiteral("the deregistration of the plug-in 'KT-Sorvik PlugIn' has not "
@@ -299,9 +304,7 @@ TEST_F(RegistrationKills, ADeregistrationKilledInItsSweepIsNamedAndFinishedByThe
         if (w != Whole::Registered)
             registerWhole();
         restoreCommands();
-    }
-    report("/deregplugin with commands in two networks", seen, killed);
-    EXPECT_GE(killed, KillsPerKind / 4);
+    });
 }
 
 } // namespace

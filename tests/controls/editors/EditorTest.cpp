@@ -5,9 +5,6 @@
 
 namespace orvalistest {
 
-lns::LocaleSettings pointLocale() { return {QLocale::MetricSystem, QLatin1Char('.'), QLatin1Char(',')}; }
-lns::LocaleSettings commaLocale() { return {QLocale::MetricSystem, QLatin1Char(','), QLatin1Char('.')}; }
-
 EditorEvents::EditorEvents(orvalis::EditorFrame* editor)
 {
     QObject::connect(editor, &orvalis::EditorFrame::Change, editor, [this](const QString& raw) { changes << raw; });

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/Locale.h"
 #include "controls/editors/EditorFrame.h"
+#include "support/LocaleMarks.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -8,9 +9,8 @@
 
 namespace orvalistest {
 
-// Marks of the two locales every table runs under.
-lns::LocaleSettings pointLocale(); // decimal ".", grouping ","
-lns::LocaleSettings commaLocale(); // decimal ",", grouping "."
+using lnstest::commaLocale;
+using lnstest::pointLocale;
 
 // Installs a locale for one test and restores the system's afterwards.
 class LocaleGuard {

@@ -1,6 +1,7 @@
 // Import Tab and Export Tab of KT-Mendra's four sensor tables.
 #include "MendraFixture.h"
 
+#include "support/LocaleMarks.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>
@@ -134,10 +135,8 @@ TEST_F(MendraSensorFiles, UsUnitsBlockEveryTableFileUntilMetricIsChosen)
 // other as the same table, and Apply puts that table on the device.
 TEST_F(MendraSensorFiles, ATableExportedUnderOneDecimalMarkImportsUnderTheOther)
 {
-    lns::LocaleSettings point = locale(QLocale::MetricSystem);
-    lns::LocaleSettings comma = point;
-    comma.decimalMark = QLatin1Char(',');
-    comma.groupMark = QLatin1Char('.');
+    const lns::LocaleSettings point = lnstest::pointLocale();
+    const lns::LocaleSettings comma = lnstest::commaLocale();
     struct Case {
         const char* what;
         lns::LocaleSettings exporting, importing;

@@ -4,20 +4,13 @@
 
 #include "common/Locale.h"
 #include "shared/ProfileFiles.h"
+#include "support/LocaleMarks.h"
 
 #include <QPushButton>
 
 using namespace praduntest;
 
 namespace {
-
-lns::LocaleSettings marks(QChar decimal, QChar group)
-{
-    lns::LocaleSettings s;
-    s.decimalMark = decimal;
-    s.groupMark = group;
-    return s;
-}
 
 // The value a file brings back (stored form, decimal point) and another one
 // the device holds when the file is read.
@@ -49,8 +42,8 @@ TEST_F(PradunLocale, AFileWrittenUnderOneDecimalMarkAppliesTheSameValuesUnderThe
         lns::LocaleSettings writing, reading;
     };
     const Case cases[] = {
-        {"\".\" to \",\"", marks(u'.', u','), marks(u',', u'.')},
-        {"\",\" to \".\"", marks(u',', u'.'), marks(u'.', u',')},
+        {"\".\" to \",\"", lnstest::pointLocale(), lnstest::commaLocale()},
+        {"\",\" to \".\"", lnstest::commaLocale(), lnstest::pointLocale()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

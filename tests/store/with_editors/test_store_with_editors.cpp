@@ -4,6 +4,7 @@
 #include "controls/editors/ControlFactory.h"
 #include "controls/editors/EditorFrame.h"
 #include "store/XPrinter.h"
+#include "support/LocaleMarks.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QDir>
@@ -277,9 +278,6 @@ TEST(EditorsAcceptingByExtern, TheAnswerIsWhatModifyByExternDoesAndChangesNothin
 
 namespace {
 
-const lns::LocaleSettings PointLocale{QLocale::MetricSystem, QLatin1Char('.'), QLatin1Char(',')};
-const lns::LocaleSettings CommaLocale{QLocale::MetricSystem, QLatin1Char(','), QLatin1Char('.')};
-
 // A sensor table as its cells write it under a decimal mark; the sensor type
 // holds marks of both kinds, which are text, never numbers.
 QString tableIn(QChar mark, const char* measurement)
@@ -356,8 +354,8 @@ TEST_F(StoreWithEditors, EveryNumberComesBackTheSameUnderEitherDecimalMark)
         lns::LocaleSettings writing, reading;
     };
     const Case cases[] = {
-        {"written under \".\", read under \",\"", PointLocale, CommaLocale},
-        {"written under \",\", read under \".\"", CommaLocale, PointLocale},
+        {"written under \".\", read under \",\"", lnstest::pointLocale(), lnstest::commaLocale()},
+        {"written under \",\", read under \".\"", lnstest::commaLocale(), lnstest::pointLocale()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
