@@ -26,6 +26,19 @@ bool DeviceDescription::fromJson(const QByteArray& json, DeviceDescription* out,
     DeviceDescription d;
     if (!InterfaceDefinition::fromJson(o, &d.definition, error))
         return false;
+    for (const NvDefinition& nv : d.definition.networkVariables) {
+        if (const QString bad = valueCharactersProblem(nv.value); !bad.isEmpty()) {
+            *error = QStringLiteral("network variable %1: %2").arg(printableText(nv.name), bad);
+            return false;
+        }
+    }
+    for (const CpDefinition& cp : d.definition.configProperties) {
+        if (const QString bad = valueCharactersProblem(cp.value); !bad.isEmpty()) {
+            const QString owner = cp.owner.toText().isEmpty() ? QStringLiteral("the device") : cp.owner.toText();
+            *error = QStringLiteral("configuration property %1 of %2: %3").arg(printableText(cp.name), owner, bad);
+            return false;
+        }
+    }
     const QJsonValue name = o.value(QStringLiteral("templateName"));
     if (!name.isUndefined() && !name.isString()) {
         *error = QStringLiteral("\"templateName\" must be a text");
@@ -98,6 +111,14 @@ bool DeviceDescription::readFile(const QString& path, DeviceDescription* out, QS
         return false;
     }
     return true;
+}
+
+QString valueCharactersProblem(const QString& value)
+{
+    for (QChar c : value)
+        if (breaksALine(c.unicode()))
+            return QStringLiteral("the value '%1' holds a control character").arg(printableText(value));
+    return QString();
 }
 
 AppDevice addAppDevice(const System& system, const QString& path, const DeviceDescription& description)

@@ -2,7 +2,7 @@
 // A device description: what an installer's tool needs to put a simulated
 // device into a network. JSON, one object: the interface keys of
 // InterfaceDefinition (see XfbFile.h; "value" holds each NV's and CP's initial
-// value as text) plus
+// value as text; a value with a control character is refused) plus
 //   "templateName": the name of the device template to create when the
 //                   network has none for the program ID,
 //   "state" (default 4), "commissioned" (default true), "testResult" (default 0).
@@ -27,6 +27,13 @@ struct DeviceDescription {
     // device, a pipe or a folder is refused without waiting on it.
     static bool readFile(const QString& path, DeviceDescription* out, QString* error);
 };
+
+// Why `value` cannot be a value of a device for the characters it holds: a
+// control character or a line break, which no device value carries and which
+// would break the line of a listing or a message. The empty text when it can.
+// The check of every value a description brings and of every value the lns
+// tool sets.
+QString valueCharactersProblem(const QString& value);
 
 // Adds the device at "Subsystem/Device" (subsystems created as needed) in one
 // transaction: the device template of its program ID is reused, or created

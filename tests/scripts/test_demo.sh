@@ -3,21 +3,32 @@
 # a home folder of its own. A program with a demo device is registered under
 # the plug-in name the README's table gives it, its window is shown on the
 # device and saved as a screenshot, and the demo ends with nothing left
-# running (it fails otherwise). Any other name gets the list of the programs.
+# running (it fails otherwise). Any other name gets the list of the programs;
+# more than one word (scripts/demo KT-Sorvik PlugIn) gets the usage, and
+# nothing is set up.
 set -euo pipefail
-source_dir=$1 build_dir=$2 program=$3
+source_dir=$1 build_dir=$2
+shift 2
+program=$1 words="$*"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/home"
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS -u XDG_DATA_HOME -u LONWORKS_ROOT \
     HOME="$scratch/home" LNS_BUILD_DIR="$build_dir" LNS_DEMO_BUILT=1 LNS_DEMO_SECONDS=1 \
-    "$source_dir/scripts/demo" "$program" >"$scratch/out" 2>&1 || status=$?
+    "$source_dir/scripts/demo" "$@" >"$scratch/out" 2>&1 || status=$?
 cat "$scratch/out"
 fail() {
-    echo "test_demo $program: $*" >&2
+    echo "test_demo $words: $*" >&2
     exit 1
 }
+
+if [ $# -gt 1 ]; then
+    [ "$status" -eq 2 ] || fail "exit status $status, not 2"
+    [ "$(cat "$scratch/out")" = "usage: scripts/demo [PROGRAM]" ] || fail "not the usage alone"
+    [ ! -e "$scratch/home/.local/share/lonworks-demo" ] || fail "an installation root was set up"
+    exit 0
+fi
 
 if [ ! -f "$source_dir/platform/demo/$program.json" ]; then
     [ "$status" -eq 2 ] || fail "exit status $status, not 2"

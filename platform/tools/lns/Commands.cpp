@@ -101,9 +101,11 @@ int run(QStringList args)
     if (args.isEmpty())
         return usage();
     const QString name = args.takeFirst();
-    if (args.isEmpty()
-        && (name == QLatin1String("help") || name == QLatin1String("--help") || name == QLatin1String("-h")))
+    if (name == QLatin1String("help") || name == QLatin1String("--help") || name == QLatin1String("-h")) {
+        if (!args.isEmpty())
+            return fail(QStringLiteral("%1 takes no arguments").arg(name), BadInput);
         return usage(out(), Ok);
+    }
     const auto it = commands().constFind(name);
     if (it == commands().constEnd()) {
         fail(QStringLiteral("unknown command '%1'").arg(shown(name)), BadInput);

@@ -2,6 +2,7 @@
 #include "Subcommand.h"
 
 #include "platform/director/Director.h"
+#include "platform/objectserver/Names.h"
 
 #include <atomic>
 #include <csignal>
@@ -17,12 +18,30 @@ extern "C" void requestClose(int)
     closeRequested = true;
 }
 
+// The names a director passes on, to the registry and to the plug-in, under
+// the rules of `lns net` and `lns device`: the plug-in's, the network's and
+// every name of the object's path.
+QString namesProblem(const lns::DirectorRequest& request)
+{
+    QString bad = lns::nameProblem(request.pluginName, QStringLiteral("plug-in"));
+    if (bad.isEmpty() && request.network)
+        bad = lns::nameProblem(*request.network, QStringLiteral("network"));
+    for (const QString& part : request.objectPath.split(QLatin1Char('/'))) {
+        if (!bad.isEmpty())
+            break;
+        bad = lns::nameProblem(part, QStringLiteral("device"));
+    }
+    return bad;
+}
+
 int director(const QStringList& args)
 {
     QString error;
     auto request = lns::parseDirectorArguments(args, &error);
     if (!request)
         return fail(error, BadInput);
+    if (const QString bad = namesProblem(*request); !bad.isEmpty())
+        return fail(bad, BadInput);
     // Interrupted or told to end while the window is shown, the director
     // closes the window and releases its object, so the plug-in ends too.
     if (request->show) {

@@ -33,7 +33,7 @@ QTextStream& err();
 
 // Runs "COMMAND ARGS...": the tool's exit status (the usage on stderr for a
 // missing or unknown command; "help", "--help" and "-h" print it on stdout
-// with status 0).
+// with status 0, and refuse extra words in one line as every command does).
 int run(QStringList args);
 
 // Runs the tool on its arguments as the program received them. An argument

@@ -226,6 +226,14 @@ TEST_F(Tool, RefusesNamesAndValuesNoDeviceHoldsAndChangesNothing)
     const QString badTemplate = writeFile(
         "template.json", R"({"programId": "9C4B7205140A0408", "templateName": "Room\nUnit", "networkVariables": []})");
     const QByteArray digits(120000, '7');
+    // Values a description brings are refused as `nv set` refuses them.
+    const QString badNvValue = writeFile(
+        "nvvalue.json", R"({"programId": "9C4B7205140A0408", "networkVariables": [
+                           {"index": 0, "name": "nvoTemp", "type": "SNVT_temp", "direction": "output", "value": "+2\n1.0"}]})");
+    const QString badCpValue = writeFile(
+        "cpvalue.json", R"({"programId": "9C4B7205140A0408", "lonMarkObjects": [{"index": 0, "name": "NodeObject", "typeIndex": 0}],
+                           "configProperties": [{"owner": "F:0", "scope": 0, "index": 17, "name": "SCPTlocation",
+                                                 "value": "Room\u001b2"}]})");
 
     const auto text = system.Subsystems().Item(QStringLiteral("Floor1")).AppDevices().Item(QStringLiteral("Text"));
     auto snapshot = [&] {
@@ -268,6 +276,10 @@ TEST_F(Tool, RefusesNamesAndValuesNoDeviceHoldsAndChangesNothing)
         {{"device", "add", "Demo", "Floor2/Dev", "--description", large.toUtf8()}, "is larger than 1048576 bytes"},
         {{"device", "add", "Demo", "Floor2/Dev", "--description", badTemplate.toUtf8()},
          "the template name 'Room\\nUnit' holds a control character"},
+        {{"device", "add", "Demo", "Floor2/Dev", "--description", badNvValue.toUtf8()},
+         "network variable nvoTemp: the value '+2\\n1.0' holds a control character"},
+        {{"device", "add", "Demo", "Floor2/Dev", "--description", badCpValue.toUtf8()},
+         "configuration property SCPTlocation of F:0: the value 'Room\\x1B2' holds a control character"},
         // device set: state codes are one byte.
         {{"device", "set", "Demo", "Floor1/Room", "--state", "-1"}, "--state takes a state code from 0 to 255, not '-1'"},
         {{"device", "set", "Demo", "Floor1/Room", "--state", "2147483647"}, "from 0 to 255"},
@@ -277,6 +289,9 @@ TEST_F(Tool, RefusesNamesAndValuesNoDeviceHoldsAndChangesNothing)
         {{"nv", "set", "Demo", "Floor1/Room", "1", "nan"}, "network variable nvoTemp: 'nan' is not a finite number"},
         {{"nv", "set", "Demo", "Floor1/Room", "1", "1e999"}, "'1e999' is not a finite number"},
         {{"nv", "set", "Demo", "Floor1/Room", "1", "-Infinity"}, "not a finite number"},
+        // Too close to zero for a double: a number, out of range.
+        {{"nv", "set", "Demo", "Floor1/Room", "1", "1e-400"}, "network variable nvoTemp: the number '1e-400' is out of range"},
+        {{"nv", "set", "Demo", "Floor1/Room", "3", "+100.0e-999 1"}, "the number '+100.0e-999' is out of range"},
         {{"nv", "set", "Demo", "Floor1/Room", "1", digits}, "has 120000 characters; a device's number has at most 32"},
         {{"nv", "set", "Demo", "Floor1/Room", "1", "+2\n1.0"}, "the value '+2\\n1.0' holds a control character"},
         {{"nv", "set", "Demo", "Floor1/Room", "1", "+21\xff"}, "not valid UTF-8 text"},
@@ -288,12 +303,27 @@ TEST_F(Tool, RefusesNamesAndValuesNoDeviceHoldsAndChangesNothing)
         // cp set: the type is not known; the value is number text.
         {{"cp", "set", "Demo", "Floor1/Room", "F:0/C:0:49", "NaN"}, "configuration property F:0/C:0:49: 'NaN' is not a finite number"},
         {{"cp", "set", "Demo", "Floor1/Room", "F:0/C:0:49", "-1e400"}, "not a finite number"},
+        {{"cp", "set", "Demo", "Floor1/Room", "F:0/C:0:49", "-1e-400"},
+         "configuration property F:0/C:0:49: the number '-1e-400' is out of range"},
         {{"cp", "set", "Demo", "Floor1/Room", "N:3/C:3:6", "0." + digits}, "has 120002 characters"},
         {{"cp", "set", "Demo", "Floor1/Room", "C:0:17", "Room\t2"}, "holds a control character"},
         {{"cp", "set", "Demo", "Floor1/Room", "C:0:17", "Room \xe2\x80\xa8" "2"}, "'Room \\u2028" "2'"},
         // director: register and deregister take no path.
         {{"director", "KT-Sorvik PlugIn", "register", "extra"}, "too many arguments"},
         {{"director", "KT-Sorvik PlugIn", "deregister", "extra"}, "too many arguments"},
+        // director: the names it hands on, as net and device take them, before the registry is read.
+        {{"director", "KT-Sorvik\nPlugIn", "register"}, "the plug-in name 'KT-Sorvik\\nPlugIn' holds a control character"},
+        {{"director", "KT-Sorvik PlugIn\xe2\x80\xa8", "register"}, "'KT-Sorvik PlugIn\\u2028'"},
+        {{"director", "KT-Sorvik PlugIn", "--network", "De\tmo", "register"},
+         "the network name 'De\\tmo' holds a control character"},
+        {{"director", "KT-Sorvik PlugIn", "--network", "Demo", "configure", "Demo/Demo/Floor1/Ro\x1bom"},
+         "the device name 'Ro\\x1Bom' holds a control character"},
+        {{"director", "KT-Sorvik PlugIn", "--command", "13", "--type", "7", "Demo/Demo/Floor1\r/Room"},
+         "the device name 'Floor1\\r' holds a control character"},
+        // help, like every command, takes no extra words.
+        {{"help", "extra"}, "help takes no arguments"},
+        {{"--help", "extra"}, "--help takes no arguments"},
+        {{"-h", "x"}, "-h takes no arguments"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf8(c.args.join(' ').left(120)).toStdString());

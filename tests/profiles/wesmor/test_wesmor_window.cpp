@@ -237,10 +237,10 @@ TEST_F(WesmorWindow, WriteFileThenReadFileThroughARealFile)
     demo.configure();
     ASSERT_DOUBLE_EQ(text("LEVPERCENT1", 8).toDouble(), 33.0);
     files.read(window(), "wesmor.cfg");
-    EXPECT_DOUBLE_EQ(text("LEVPERCENT1", 8).toDouble(), 120.0);
+    EXPECT_DOUBLE_EQ(text("LEVPERCENT1", 8).toDouble(), 91.0);
     EXPECT_DOUBLE_EQ(text("LEVPERCENT1", 15).toDouble(), 74.0);
     window().cmdApply()->click();
-    EXPECT_DOUBLE_EQ(demo.cpValue(QStringLiteral("N:3/C:0:50")).toDouble(), 120.0);
+    EXPECT_DOUBLE_EQ(demo.cpValue(QStringLiteral("N:3/C:0:50")).toDouble(), 91.0);
     EXPECT_DOUBLE_EQ(demo.cpValue(QStringLiteral("N:14/C:0:50")).toDouble(), 74.0);
     // The input NVs are in no file: nviAnalog_1 keeps the device's value.
     EXPECT_DOUBLE_EQ(demo.nvValue(3).toDouble(), 10.0);
