@@ -2,19 +2,20 @@
 #include "Subcommand.h"
 
 #include "platform/director/Director.h"
-
-#include <atomic>
-#include <csignal>
+#include "platform/director/EndSignals.h"
 
 namespace lnstool {
 
 namespace {
 
-std::atomic<bool> closeRequested{false};
-
-extern "C" void requestClose(int)
+// Interrupted or told to end, whatever it waits on, the director closes a
+// shown window and releases its object, or ends a plug-in that does not
+// answer in time, so the plug-in ends too.
+int runEndingOnSignals(lns::DirectorRequest request)
 {
-    closeRequested = true;
+    const lns::EndSignals endSignals;
+    request.endSignals = &endSignals;
+    return lns::runDirector(request, err());
 }
 
 int director(const QStringList& args)
@@ -23,14 +24,7 @@ int director(const QStringList& args)
     auto request = lns::parseDirectorArguments(args, &error);
     if (!request)
         return fail(error, BadInput);
-    // Interrupted or told to end while the window is shown, the director
-    // closes the window and releases its object, so the plug-in ends too.
-    if (request->show) {
-        request->closeRequested = &closeRequested;
-        std::signal(SIGINT, requestClose);
-        std::signal(SIGTERM, requestClose);
-    }
-    return lns::runDirector(*request, err());
+    return runEndingOnSignals(*request);
 }
 
 const Subcommand directorCommand(
