@@ -16,9 +16,10 @@
 
 namespace lnstest {
 
-Outcome runProgram(const QString& program, const QStringList& args)
+Outcome runProgram(const QString& program, const QStringList& args, const QProcessEnvironment& environment)
 {
     QProcess p;
+    p.setProcessEnvironment(environment);
     p.start(builtProgram(program), args);
     Outcome r;
     if (!p.waitForFinished(120000)) {

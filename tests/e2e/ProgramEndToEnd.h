@@ -8,6 +8,7 @@
 #include <QDBusConnection>
 #include <QList>
 #include <QMap>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -20,8 +21,10 @@ struct Outcome {
     QString err;
 };
 
-// Runs a built program (at most two minutes) and collects what it said.
-Outcome runProgram(const QString& program, const QStringList& args);
+// Runs a built program (at most two minutes) and collects what it said; by
+// default in this process's environment.
+Outcome runProgram(const QString& program, const QStringList& args,
+                   const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
 // One plug-in program and its demo device.
 struct EndToEndProgram {
