@@ -33,6 +33,13 @@ Outcome runProgram(const QString& program, const QStringList& args, const QProce
     return r;
 }
 
+EndToEndProgram demoProgram(const QString& model, const QString& deviceName)
+{
+    const QString progId = QString(model).replace(QLatin1Char('-'), QLatin1Char('_')) + QStringLiteral(".LNSPlugInAPI");
+    return {model, model + QStringLiteral(" PlugIn"), progId,
+            QStringLiteral(LNS_SOURCE_DIR "/platform/demo/") + model + QStringLiteral(".json"), deviceName, model};
+}
+
 ProgramSession::ProgramSession(EndToEndProgram p)
     : program(std::move(p))
 {

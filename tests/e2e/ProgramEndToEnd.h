@@ -36,6 +36,10 @@ struct EndToEndProgram {
     QString templateName;  // the device template the network knows: "KT-Sorvik"
 };
 
+// A program of the family by its model ("KT-Sorvik"), with its demo device
+// description and the device's name in the network.
+EndToEndProgram demoProgram(const QString& model, const QString& deviceName);
+
 class ProgramSession {
 public:
     explicit ProgramSession(EndToEndProgram program);

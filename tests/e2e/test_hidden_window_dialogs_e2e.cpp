@@ -23,14 +23,8 @@ namespace {
 using lnstest::Outcome;
 using lnstest::ProgramSession;
 
-const lnstest::EndToEndProgram Varnel{QStringLiteral("KT-Varnel"), QStringLiteral("KT-Varnel PlugIn"),
-                                      QStringLiteral("KT_Varnel.LNSPlugInAPI"),
-                                      QStringLiteral(LNS_SOURCE_DIR "/platform/demo/KT-Varnel.json"),
-                                      QStringLiteral("Keller/Varnel"), QStringLiteral("KT-Varnel")};
-const lnstest::EndToEndProgram Sorvik{QStringLiteral("KT-Sorvik"), QStringLiteral("KT-Sorvik PlugIn"),
-                                      QStringLiteral("KT_Sorvik.LNSPlugInAPI"),
-                                      QStringLiteral(LNS_SOURCE_DIR "/platform/demo/KT-Sorvik.json"),
-                                      QStringLiteral("Floor1/Sorvik"), QStringLiteral("KT-Sorvik")};
+const lnstest::EndToEndProgram Varnel = lnstest::demoProgram(QStringLiteral("KT-Varnel"), QStringLiteral("Keller/Varnel"));
+const lnstest::EndToEndProgram Sorvik = lnstest::demoProgram(QStringLiteral("KT-Sorvik"), QStringLiteral("Floor1/Sorvik"));
 
 // What the director wrote on stderr, one line each.
 QStringList lines(const QString& text)

@@ -10,10 +10,7 @@ namespace {
 using lnstest::Outcome;
 using lnstest::ProgramSession;
 
-const lnstest::EndToEndProgram Sorvik{QStringLiteral("KT-Sorvik"), QStringLiteral("KT-Sorvik PlugIn"),
-                                      QStringLiteral("KT_Sorvik.LNSPlugInAPI"),
-                                      QStringLiteral(LNS_SOURCE_DIR "/platform/demo/KT-Sorvik.json"),
-                                      QStringLiteral("Floor1/Sorvik"), QStringLiteral("KT-Sorvik")};
+const lnstest::EndToEndProgram Sorvik = lnstest::demoProgram(QStringLiteral("KT-Sorvik"), QStringLiteral("Floor1/Sorvik"));
 
 // The variables that name a display or a Qt platform.
 const QStringList displayVariables = {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"),
