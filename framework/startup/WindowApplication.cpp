@@ -18,6 +18,23 @@ struct HeldMessage {
     QString text;
 };
 
+// The program's one line where no display is found: what it lacks, named.
+QString noDisplayLine(const QString& program)
+{
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const QString display = qEnvironmentVariable("DISPLAY");
+    QString why;
+    if (!platform.isEmpty())
+        why = QStringLiteral("the platform QT_QPA_PLATFORM=%1 could not start").arg(platform);
+    else if (!display.isEmpty())
+        why = QStringLiteral("the display DISPLAY=%1 could not be opened").arg(display);
+    else
+        why = QStringLiteral("DISPLAY is not set");
+    return QStringLiteral("%1: cannot open a window, %2: set DISPLAY to the display to use, or "
+                          "QT_QPA_PLATFORM=offscreen to show nothing")
+        .arg(program, why);
+}
+
 QList<HeldMessage> held;
 QString startingProgram;
 QtMessageHandler previousHandler = nullptr;
@@ -37,22 +54,6 @@ void whileThePlatformStarts(QtMsgType type, const QMessageLogContext& context, c
 }
 
 } // namespace
-
-QString noDisplayLine(const QString& program)
-{
-    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    const QString display = qEnvironmentVariable("DISPLAY");
-    QString why;
-    if (!platform.isEmpty())
-        why = QStringLiteral("the platform QT_QPA_PLATFORM=%1 could not start").arg(platform);
-    else if (!display.isEmpty())
-        why = QStringLiteral("the display DISPLAY=%1 could not be opened").arg(display);
-    else
-        why = QStringLiteral("DISPLAY is not set");
-    return QStringLiteral("%1: cannot open a window, %2: set DISPLAY to the display to use, or "
-                          "QT_QPA_PLATFORM=offscreen to show nothing")
-        .arg(program, why);
-}
 
 std::unique_ptr<QApplication> openWindowApplication(int& argc, char** argv, const QString& program)
 {

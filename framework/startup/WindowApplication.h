@@ -15,7 +15,4 @@ namespace fw {
 // argc must outlive the application object.
 std::unique_ptr<QApplication> openWindowApplication(int& argc, char** argv, const QString& program);
 
-// The line said when no display is found.
-QString noDisplayLine(const QString& program);
-
 } // namespace fw
