@@ -6,6 +6,8 @@
 #include "framework/registration/InstallCommandRegistration.h"
 #include "framework/startup/CommandLine.h"
 #include "framework/startup/DeregisterPlugIn.h"
+#include "framework/startup/UnusedFonts.h"
+#include "framework/startup/WindowApplication.h"
 #include "framework/window/fMain.h"
 #include "framework/window/fRegisterPlugIn.h"
 #include "platform/automation/AutomationError.h"
@@ -75,7 +77,12 @@ namespace {
 // Started by the bus: serve directors until the plug-in ends.
 int serveDirectors(QApplication& app)
 {
-    lns::AutomationServer server(lns::busNameForProgId(profileConstants().progId), &createLNSPlugInAPI);
+    // An object loads the device window: until one is made, nothing is shown.
+    bool objectMade = false;
+    lns::AutomationServer server(lns::busNameForProgId(profileConstants().progId), [&objectMade] {
+        objectMade = true;
+        return createLNSPlugInAPI();
+    });
     QString why;
     if (!server.start(QDBusConnection::sessionBus(), &why))
         return failWith(why);
@@ -96,6 +103,8 @@ int serveDirectors(QApplication& app)
     const int status = app.exec();
     // Every reply given, the last release's among them, is out before the process ends.
     server.finish();
+    if (!objectMade)
+        dropUnusedFontConfiguration();
     return status;
 }
 
@@ -149,10 +158,10 @@ int runPlugin(int argc, char** argv, const ProfileConstants& constants)
         return serverRegistration(form.kind == StartForm::RegServer);
     }
     case StartForm::ServeBus: {
-        QApplication app(argc, argv);
-        keepRunningWithoutWindows(app);
+        const auto app = openWindowApplication(argc, argv, constants.applicationTitle);
+        keepRunningWithoutWindows(*app);
         const ObjectServerRelease release;
-        return serveDirectors(app);
+        return serveDirectors(*app);
     }
     case StartForm::Register:
     case StartForm::Deregister: {
@@ -164,12 +173,12 @@ int runPlugin(int argc, char** argv, const ProfileConstants& constants)
     case StartForm::Dialog:
         break;
     }
-    QApplication app(argc, argv);
-    keepRunningWithoutWindows(app);
+    const auto app = openWindowApplication(argc, argv, constants.applicationTitle);
+    keepRunningWithoutWindows(*app);
     const ObjectServerRelease release;
     setProcessEnd([] { QCoreApplication::exit(0); });
     const int status = Main(arguments);
-    return status >= 0 ? status : app.exec();
+    return status >= 0 ? status : app->exec();
 }
 
 } // namespace fw

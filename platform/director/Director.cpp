@@ -2,13 +2,14 @@
 
 #include "platform/automation/ServerRegistration.h"
 #include "platform/director/AutomationClient.h"
+#include "platform/director/EndSignals.h"
 #include "platform/registry/Registry.h"
 
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDir>
 #include <QFileInfo>
-#include <QThread>
+#include <QDeadlineTimer>
 
 namespace lns {
 
@@ -32,10 +33,76 @@ std::optional<int> number(const QString& text)
     return ok ? std::optional<int>(n) : std::nullopt;
 }
 
+// How long a director told to end gives the plug-in to close its window and
+// release the object, and then to leave the bus once it has been ended: in
+// all, well within two seconds of the signal.
+constexpr int releaseTimeMs = 1200;
+constexpr int endTimeMs = 500;
+
+// The bus went while the director waited on step: nothing can be released.
+int busGone(AutomationClient& client, QTextStream& err, const QString& step)
+{
+    err << "lns: " << step << ": the session bus went away";
+    if (client.hasObject()) {
+        err << "; the plug-in";
+        if (client.pluginProcess() > 0)
+            err << " (process " << client.pluginProcess() << ')';
+        err << " was left as it is, with the object";
+    }
+    err << '\n';
+    err.flush();
+    return DirectorFailed;
+}
+
+// SIGINT or SIGTERM arrived while the director waited on step: it closes a
+// shown window and releases its object while the plug-in answers in time, and
+// otherwise ends the plug-in, whose object goes with it.
+int endRequested(AutomationClient& client, const EndSignals& endSignals, QTextStream& err, const QString& step,
+                 bool windowShown)
+{
+    client.endBy(QDeadlineTimer(releaseTimeMs));
+    const bool hadObject = client.hasObject();
+    if (windowShown) {
+        err << "lns: closing the window\n";
+        err.flush();
+        if (client.setProperty(QStringLiteral("Visible"), false) && client.release())
+            return DirectorOk;
+    }
+    err << "lns: " << step << ": ended by " << EndSignals::name(endSignals.received()) << "; ";
+    const qint64 pid = client.pluginProcess();
+    if (!hadObject) {
+        err << "the plug-in made no object for this director\n";
+    } else if (!windowShown && client.release()) {
+        err << "the plug-in's object was released\n";
+    } else if (client.lastWait() == AutomationClient::Wait::BusGone) {
+        err << "the session bus went away; the plug-in was left as it is, with the object\n";
+    } else {
+        client.endBy(QDeadlineTimer(endTimeMs));
+        if (client.endPlugin())
+            err << "the plug-in did not answer in time; its process " << pid << " was ended, the object with it\n";
+        else if (pid > 0)
+            err << "the plug-in did not answer in time; its process " << pid << " and the object were left\n";
+        else
+            err << "the plug-in did not answer in time; the object was left\n";
+    }
+    err.flush();
+    return DirectorFailed;
+}
+
 // Prints why a call failed: an automation error as received, anything else
 // with the tool's prefix.
-int failed(AutomationClient& client, QTextStream& err, const QString& step)
+int failed(AutomationClient& client, const DirectorRequest& request, QTextStream& err, const QString& step,
+           bool windowShown = false)
 {
+    switch (client.lastWait()) {
+    case AutomationClient::Wait::BusGone:
+        return busGone(client, err, step);
+    case AutomationClient::Wait::EndRequested:
+        return endRequested(client, *request.endSignals, err, step, windowShown);
+    case AutomationClient::Wait::Answered:
+    case AutomationClient::Wait::TimeUp:
+        break;
+    }
     const QDBusMessage& e = client.lastError();
     if (client.lastErrorIsAutomationError())
         err << e.errorMessage() << '\n';
@@ -43,6 +110,23 @@ int failed(AutomationClient& client, QTextStream& err, const QString& step)
         err << "lns: " << step << ": " << e.errorMessage() << " (" << e.errorName() << ")\n";
     err.flush();
     client.release();
+    return DirectorFailed;
+}
+
+// The bus started the plug-in, and it ended before it made its object: the
+// usual cause is a plug-in that needs a display and found none.
+bool endedAtItsStart(const QDBusMessage& error)
+{
+    return error.errorName() == QLatin1String("org.freedesktop.DBus.Error.Spawn.ChildExited")
+        || error.errorName() == QLatin1String("org.freedesktop.DBus.Error.Spawn.ChildSignaled");
+}
+
+int explainEndAtStart(const QDBusMessage& error, QTextStream& err)
+{
+    err << "lns: cannot create the plug-in's object: the plug-in ended at its start (" << error.errorMessage()
+        << "); a plug-in started by the bus needs a display in the bus's environment: DISPLAY, or"
+           " QT_QPA_PLATFORM=offscreen to show nothing (what the plug-in said is in the bus's log)\n";
+    err.flush();
     return DirectorFailed;
 }
 
@@ -173,47 +257,43 @@ int runDirector(const DirectorRequest& request, QTextStream& err)
         return DirectorFailed;
     }
     const QString busName = busNameForProgId(progId);
-    AutomationClient client(bus, busName);
+    AutomationClient client(bus, busName, request.endSignals);
     if (!client.create()) {
-        const int status = failed(client, err, QStringLiteral("cannot create the plug-in's object"));
+        if (client.lastWait() == AutomationClient::Wait::Answered && endedAtItsStart(client.lastError()))
+            return explainEndAtStart(client.lastError(), err);
+        const int status = failed(client, request, err, QStringLiteral("cannot create the plug-in's object"));
         if (client.lastError().errorName() == QDBusError::errorString(QDBusError::ServiceUnknown))
             explainActivation(err, busName, program);
         return status;
     }
     if (request.interfaceName && !client.setProperty(QStringLiteral("NetworkInterfaceName"), *request.interfaceName))
-        return failed(client, err, QStringLiteral("NetworkInterfaceName"));
+        return failed(client, request, err, QStringLiteral("NetworkInterfaceName"));
     if (request.remote && !client.setProperty(QStringLiteral("Remote"), true))
-        return failed(client, err, QStringLiteral("Remote"));
+        return failed(client, request, err, QStringLiteral("Remote"));
     if (request.network && !client.setProperty(QStringLiteral("networkName"), *request.network))
-        return failed(client, err, QStringLiteral("networkName"));
+        return failed(client, request, err, QStringLiteral("networkName"));
     if (request.commandId
         && !client.call(QStringLiteral("SendCommand"),
                         {*request.commandId, QVariant::fromValue(short(request.objectType)), request.objectPath}))
-        return failed(client, err, QStringLiteral("SendCommand"));
+        return failed(client, request, err, QStringLiteral("SendCommand"));
     if (request.show) {
         if (!client.setProperty(QStringLiteral("Visible"), true))
-            return failed(client, err, QStringLiteral("Visible"));
+            return failed(client, request, err, QStringLiteral("Visible"), true);
         err << "lns: the window is shown; waiting until it is closed\n";
         err.flush();
         // The close box only hides the window while a director holds it.
         for (;;) {
-            if (request.closeRequested && *request.closeRequested) {
-                err << "lns: closing the window\n";
-                err.flush();
-                if (!client.setProperty(QStringLiteral("Visible"), false))
-                    return failed(client, err, QStringLiteral("Visible"));
-                break;
-            }
             const auto visible = client.property(QStringLiteral("Visible"));
             if (!visible)
-                return failed(client, err, QStringLiteral("Visible"));
+                return failed(client, request, err, QStringLiteral("Visible"), true);
             if (!visible->toBool())
                 break;
-            QThread::msleep(250);
+            if (!client.pause(250))
+                return failed(client, request, err, QStringLiteral("Visible"), true);
         }
     }
     if (!client.release())
-        return failed(client, err, QStringLiteral("ReleaseObject"));
+        return failed(client, request, err, QStringLiteral("ReleaseObject"));
     return DirectorOk;
 }
 

@@ -2,10 +2,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
-#include <atomic>
 #include <optional>
 
 namespace lns {
+
+class EndSignals;
 
 // What a director does to a plug-in: find it by its registry entry, have the
 // bus start it, create an object, set the interface, the remote flag and the
@@ -20,9 +21,10 @@ struct DirectorRequest {
     std::optional<int> commandId;        // no command: the object is only created and released
     int objectType = 0;
     QString objectPath;
-    // Set from outside (a signal handler) while the window is shown: the
-    // director closes the window (Visible false) and releases the object.
-    const std::atomic<bool>* closeRequested = nullptr;
+    // SIGINT and SIGTERM, when given: the director ends within two seconds
+    // whatever it waits on. A shown window is closed (Visible false) and the
+    // object released; a plug-in that does not answer in time is ended.
+    const EndSignals* endSignals = nullptr;
 };
 
 // Exit statuses of a director run.
@@ -35,7 +37,9 @@ std::optional<DirectorRequest> parseDirectorArguments(const QStringList& args, Q
 
 // Runs the request. An automation error is written to err exactly as the
 // plug-in sent it and gives DirectorFailed; a plug-in that is not registered
-// gives DirectorBadInput.
+// gives DirectorBadInput. A bus that goes during a call, or an end signal
+// during one, ends the run at once with one line and DirectorFailed (a
+// signal while the window is shown closes it: DirectorOk).
 int runDirector(const DirectorRequest& request, QTextStream& err);
 
 // The registry key of a plug-in's entry.

@@ -16,9 +16,10 @@
 
 namespace lnstest {
 
-Outcome runProgram(const QString& program, const QStringList& args)
+Outcome runProgram(const QString& program, const QStringList& args, const QProcessEnvironment& environment)
 {
     QProcess p;
+    p.setProcessEnvironment(environment);
     p.start(builtProgram(program), args);
     Outcome r;
     if (!p.waitForFinished(120000)) {
@@ -30,6 +31,13 @@ Outcome runProgram(const QString& program, const QStringList& args)
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
+}
+
+EndToEndProgram demoProgram(const QString& model, const QString& deviceName)
+{
+    const QString progId = QString(model).replace(QLatin1Char('-'), QLatin1Char('_')) + QStringLiteral(".LNSPlugInAPI");
+    return {model, model + QStringLiteral(" PlugIn"), progId,
+            QStringLiteral(LNS_SOURCE_DIR "/platform/demo/") + model + QStringLiteral(".json"), deviceName, model};
 }
 
 ProgramSession::ProgramSession(EndToEndProgram p)

@@ -8,6 +8,7 @@
 #include <QDBusConnection>
 #include <QList>
 #include <QMap>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -20,8 +21,10 @@ struct Outcome {
     QString err;
 };
 
-// Runs a built program (at most two minutes) and collects what it said.
-Outcome runProgram(const QString& program, const QStringList& args);
+// Runs a built program (at most two minutes) and collects what it said; by
+// default in this process's environment.
+Outcome runProgram(const QString& program, const QStringList& args,
+                   const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
 // One plug-in program and its demo device.
 struct EndToEndProgram {
@@ -32,6 +35,10 @@ struct EndToEndProgram {
     QString deviceName;    // "Floor1/Sorvik"
     QString templateName;  // the device template the network knows: "KT-Sorvik"
 };
+
+// A program of the family by its model ("KT-Sorvik"), with its demo device
+// description and the device's name in the network.
+EndToEndProgram demoProgram(const QString& model, const QString& deviceName);
 
 class ProgramSession {
 public:

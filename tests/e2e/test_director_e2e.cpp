@@ -19,6 +19,9 @@
 #include <QDBusPendingCall>
 #include <QThread>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -403,28 +406,39 @@ TEST_F(PlugInAndItsBus, WithItsWindowShownItOutlivesItsBus)
     endForGood(pid);
 }
 
-// Started by the bus for a call that asks for no object (a call for an object
-// of an instance that has ended, an introspection), the plug-in answers it
-// and ends by itself once its time is up; one that gets an object stays.
-TEST_F(PlugInAndItsBus, AnActivationThatGetsNoObjectEndsWithinItsTime)
+namespace {
+
+// Calls that ask for no object: a call for an object of an instance that has
+// ended, an introspection.
+struct NoObjectCall {
+    const char* name;
+    QString path;
+    QString interface;
+    QString member;
+    QVariantList args;
+    QString error;
+};
+
+QList<NoObjectCall> noObjectCalls()
 {
-    session.setPluginEnvironment({{QStringLiteral("LNS_PLUGIN_OBJECT_WAIT_MS"), QStringLiteral("1000")}});
     const QString noObject = QStringLiteral("/LNSPlugInAPI/1");
-    const struct {
-        const char* name;
-        QString path;
-        QString interface;
-        QString member;
-        QVariantList args;
-        QString error;
-    } calls[] = {
+    return {
         {"a release", "/", "LNS.PlugInFactory", "ReleaseObject", {QVariant::fromValue(QDBusObjectPath(noObject))},
          "org.freedesktop.DBus.Error.InvalidArgs"},
         {"a property", noObject, "org.freedesktop.DBus.Properties", "Get", {"LNS.LNSPlugInAPI", "Visible"},
          "org.freedesktop.DBus.Error.UnknownObject"},
         {"an introspection", "/", "org.freedesktop.DBus.Introspectable", "Introspect", {}, ""},
     };
-    for (const auto& c : calls) {
+}
+
+} // namespace
+
+// Started by the bus for a call that asks for no object, the plug-in answers
+// it and ends by itself once its time is up; one that gets an object stays.
+TEST_F(PlugInAndItsBus, AnActivationThatGetsNoObjectEndsWithinItsTime)
+{
+    session.setPluginEnvironment({{QStringLiteral("LNS_PLUGIN_OBJECT_WAIT_MS"), QStringLiteral("1000")}});
+    for (const NoObjectCall& c : noObjectCalls()) {
         const QDBusMessage reply = call(c.path, c.interface, c.member, c.args);
         EXPECT_EQ(reply.errorName(), c.error) << c.name << ": " << reply.errorMessage().toStdString();
         const qint64 pid = pluginPid();
@@ -442,6 +456,46 @@ TEST_F(PlugInAndItsBus, AnActivationThatGetsNoObjectEndsWithinItsTime)
               QDBusMessage::ReplyMessage);
     EXPECT_TRUE(waitUntil([&] { return processGone(pid); }));
     endForGood(pid);
+}
+
+// The process, not only its bus name, is gone within its time, however long
+// the font library would take to load its configuration: a plug-in that
+// showed nothing needs none on its way out. The font configuration here is a
+// pipe that no one writes until the check is over, so loading it never ends.
+TEST_F(PlugInAndItsBus, AnActivationThatGetsNoObjectEndsWithinItsTimeWithoutLoadingFonts)
+{
+    const QString fonts = root.file(QStringLiteral("fonts.conf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fonts).constData(), 0600), 0);
+    constexpr int waitMs = 1000;
+    // Start-up and ending on a busy machine, beside the plug-in's own time.
+    constexpr int graceMs = 2000;
+    session.setPluginEnvironment({{QStringLiteral("LNS_PLUGIN_OBJECT_WAIT_MS"), QString::number(waitMs)},
+                                  {QStringLiteral("FONTCONFIG_FILE"), fonts}});
+    // Lets every process that waits on the pipe read a configuration and go on.
+    auto answerFontReaders = [&] {
+        for (;;) {
+            const int fd = ::open(QFile::encodeName(fonts).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd < 0)
+                return;   // no reader left
+            const char config[] = "<fontconfig></fontconfig>\n";
+            [[maybe_unused]] const ssize_t written = ::write(fd, config, sizeof config - 1);
+            ::close(fd);
+            QThread::msleep(20);
+        }
+    };
+    for (const NoObjectCall& c : noObjectCalls()) {
+        const QDBusMessage reply = call(c.path, c.interface, c.member, c.args);
+        EXPECT_EQ(reply.errorName(), c.error) << c.name << ": " << reply.errorMessage().toStdString();
+        const qint64 pid = pluginPid();
+        ASSERT_GT(pid, 0) << c.name;
+        QDeadlineTimer deadline(waitMs + graceMs);
+        while (!processGone(pid) && !deadline.hasExpired())
+            QThread::msleep(20);
+        EXPECT_TRUE(processGone(pid)) << c.name << ": still running " << waitMs + graceMs << " ms after the call";
+        answerFontReaders();
+        EXPECT_TRUE(waitUntil([&] { return processGone(pid); })) << c.name;
+        endForGood(pid);
+    }
 }
 
 TEST_F(PlugInAndItsBus, ADirectorArrivingAsTheLastReleaseEndsThePlugInGetsAPlugIn)

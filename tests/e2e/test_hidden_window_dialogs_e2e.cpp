@@ -7,6 +7,7 @@
 
 #include <QDBusConnectionInterface>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -22,14 +23,8 @@ namespace {
 using lnstest::Outcome;
 using lnstest::ProgramSession;
 
-const lnstest::EndToEndProgram Varnel{QStringLiteral("KT-Varnel"), QStringLiteral("KT-Varnel PlugIn"),
-                                      QStringLiteral("KT_Varnel.LNSPlugInAPI"),
-                                      QStringLiteral(LNS_SOURCE_DIR "/platform/demo/KT-Varnel.json"),
-                                      QStringLiteral("Keller/Varnel"), QStringLiteral("KT-Varnel")};
-const lnstest::EndToEndProgram Sorvik{QStringLiteral("KT-Sorvik"), QStringLiteral("KT-Sorvik PlugIn"),
-                                      QStringLiteral("KT_Sorvik.LNSPlugInAPI"),
-                                      QStringLiteral(LNS_SOURCE_DIR "/platform/demo/KT-Sorvik.json"),
-                                      QStringLiteral("Floor1/Sorvik"), QStringLiteral("KT-Sorvik")};
+const lnstest::EndToEndProgram Varnel = lnstest::demoProgram(QStringLiteral("KT-Varnel"), QStringLiteral("Keller/Varnel"));
+const lnstest::EndToEndProgram Sorvik = lnstest::demoProgram(QStringLiteral("KT-Sorvik"), QStringLiteral("Floor1/Sorvik"));
 
 // What the director wrote on stderr, one line each.
 QStringList lines(const QString& text)
@@ -222,6 +217,80 @@ TEST_F(MeterInterfaceDialogs, APlugInGoneDuringItsCommandIsOneFailure)
     ASSERT_EQ(said.size(), 1) << said.join('\n').toStdString();
     EXPECT_TRUE(said.front().startsWith(QStringLiteral("lns: SendCommand: "))) << said.front().toStdString();
     EXPECT_TRUE(session.noPluginLeft());
+}
+
+// A director started on a command whose dialog stays open, and the number
+// of the plug-in process that shows it.
+struct WaitingDirector {
+    QProcess process;
+    qint64 plugin = 0;
+};
+
+void startWaitingOnADialog(ProgramSession& session, WaitingDirector& director, const QStringList& args)
+{
+    session.answerDialogs({"keep"});
+    director.process.start(lnstest::builtProgram(QStringLiteral("lns")),
+                           QStringList{QStringLiteral("director"), session.program.pluginName} + args);
+    ASSERT_TRUE(ProgramSession::waitUntil([&] { return !session.dialogsShown().isEmpty(); }));
+    const QList<qint64> running = session.pluginProcesses();
+    ASSERT_EQ(running.size(), 1);
+    director.plugin = running.front();
+}
+
+// The session bus is killed while the director waits on a command whose file
+// dialog stays open: the director ends at once with one line naming what it
+// left. The plug-in, its bus gone, keeps its dialog until it is answered, as
+// the line says; the test ends it.
+TEST_F(MeterInterfaceDialogs, TheBusGoneUnderAWaitingDirectorEndsItWithOneLine)
+{
+    ASSERT_EQ(lnstest::runProgram("lns", {"net", "create", "Bare"}).status, 0);
+    WaitingDirector director;
+    startWaitingOnADialog(session, director, {"--network", "Bare", "register"});
+    if (HasFatalFailure())
+        return;
+    session.bus.stop();
+    const bool ended = director.process.waitForFinished(10000);
+    ::kill(pid_t(director.plugin), SIGKILL);
+    ASSERT_TRUE(ended) << "the director still waits";
+    const QStringList said = lines(QString::fromUtf8(director.process.readAllStandardError()));
+    EXPECT_EQ(director.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(director.process.exitCode(), 1);
+    EXPECT_EQ(joined(said), QStringLiteral("lns: SendCommand: the session bus went away; the plug-in (process %1) was "
+                                           "left as it is, with the object")
+                                .arg(director.plugin)
+                                .toStdString());
+}
+
+// SIGTERM or SIGINT while the plug-in shows an error box of the device command
+// (a device of another model): the director ends within two seconds with one
+// line, and ends the plug-in that cannot answer, so none is left.
+TEST_F(SensorModuleDialogs, ADirectorToldToEndWithABoxOpenEndsWithinTwoSeconds)
+{
+    ASSERT_EQ(lnstest::runProgram("lns", {"device", "add", "Demo", "Floor1/Mendra", "--description",
+                                          QStringLiteral(LNS_SOURCE_DIR "/platform/demo/KT-Mendra.json")})
+                  .status,
+              0);
+    for (const int signal : {SIGTERM, SIGINT}) {
+        const std::string name = signal == SIGTERM ? "SIGTERM" : "SIGINT";
+        WaitingDirector director;
+        startWaitingOnADialog(session, director, {"--network", "Demo", "--show", "configure", "Demo/Demo/Floor1/Mendra"});
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(joined(session.dialogsShown()), "box\tKT-Sorvik\tObject not found\tkeep") << name;
+        QElapsedTimer sinceSignal;
+        sinceSignal.start();
+        ::kill(pid_t(director.process.processId()), signal);
+        ASSERT_TRUE(director.process.waitForFinished(10000)) << name << ": the director still waits";
+        EXPECT_LT(sinceSignal.elapsed(), 2000) << name;
+        const QStringList said = lines(QString::fromUtf8(director.process.readAllStandardError()));
+        EXPECT_EQ(director.process.exitCode(), 1) << name;
+        EXPECT_EQ(joined(said), QStringLiteral("lns: SendCommand: ended by %1; the plug-in did not answer in time; its "
+                                               "process %2 was ended, the object with it")
+                                    .arg(QString::fromStdString(name))
+                                    .arg(director.plugin)
+                                    .toStdString());
+        EXPECT_TRUE(session.noPluginLeft()) << name;
+    }
 }
 
 } // namespace

@@ -2,20 +2,21 @@
 #include "Subcommand.h"
 
 #include "platform/director/Director.h"
+#include "platform/director/EndSignals.h"
 #include "platform/objectserver/Names.h"
-
-#include <atomic>
-#include <csignal>
 
 namespace lnstool {
 
 namespace {
 
-std::atomic<bool> closeRequested{false};
-
-extern "C" void requestClose(int)
+// Interrupted or told to end, whatever it waits on, the director closes a
+// shown window and releases its object, or ends a plug-in that does not
+// answer in time, so the plug-in ends too.
+int runEndingOnSignals(lns::DirectorRequest request)
 {
-    closeRequested = true;
+    const lns::EndSignals endSignals;
+    request.endSignals = &endSignals;
+    return lns::runDirector(request, err());
 }
 
 // The names a director passes on, to the registry and to the plug-in, under
@@ -42,14 +43,7 @@ int director(const QStringList& args)
         return fail(error, BadInput);
     if (const QString bad = namesProblem(*request); !bad.isEmpty())
         return fail(bad, BadInput);
-    // Interrupted or told to end while the window is shown, the director
-    // closes the window and releases its object, so the plug-in ends too.
-    if (request->show) {
-        request->closeRequested = &closeRequested;
-        std::signal(SIGINT, requestClose);
-        std::signal(SIGTERM, requestClose);
-    }
-    return lns::runDirector(*request, err());
+    return runEndingOnSignals(*request);
 }
 
 const Subcommand directorCommand(
