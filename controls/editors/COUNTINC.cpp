@@ -21,15 +21,22 @@ const ControlClass registration("COUNTINC", &createOf<COUNTINC>);
 
 COUNTINC::COUNTINC(QWidget* parent) : CountEditor(identity, constants, parent) {}
 
+std::optional<Fixed> COUNTINC::readValue(const QString& text) const
+{
+    const NumberLocale locale = numberLocale();
+    QString normalized = text;
+    NormalizeNumberText(normalized, locale);
+    return readFixed(normalized, locale);
+}
+
+bool COUNTINC::readsAsValue(const QString& text) const { return readValue(text).has_value(); }
+
 bool COUNTINC::setText(const QString& newText)
 {
     showNormalBack();
     if (newText.isEmpty())
         return false;
-    const NumberLocale locale = numberLocale();
-    QString normalized = newText;
-    NormalizeNumberText(normalized, locale);
-    const auto number = readFixed(normalized, locale);
+    const auto number = readValue(newText);
     if (number) {
         takeValue(number->toWhole()); // ties to even
     } else {

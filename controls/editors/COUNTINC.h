@@ -1,5 +1,8 @@
 #pragma once
+#include "controls/core/Fixed.h"
 #include "controls/editors/CountEditor.h"
+
+#include <optional>
 
 namespace orvalis {
 
@@ -19,6 +22,13 @@ class COUNTINC : public CountEditor {
 public:
     explicit COUNTINC(QWidget* parent = nullptr);
     bool setText(const QString& text) override;
+    // A number, with either mark as Text reads it, within the fixed-point range.
+    bool readsAsValue(const QString& text) const override;
+
+private:
+    // The number of a text as Text reads it: passed in with either mark
+    // (NormalizeNumberText), then read as the locale writes it.
+    std::optional<Fixed> readValue(const QString& text) const;
 };
 
 } // namespace orvalis

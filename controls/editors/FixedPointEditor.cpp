@@ -54,15 +54,22 @@ bool FixedPointEditor::showValue(Fixed value)
     return true;
 }
 
+std::optional<Fixed> FixedPointEditor::readValue(const QString& text) const
+{
+    const NumberLocale locale = numberLocale();
+    QString normalized = text;
+    NormalizeNumberText(normalized, locale);
+    return readFixed(normalized, locale);
+}
+
+bool FixedPointEditor::readsAsValue(const QString& text) const { return readValue(text).has_value(); }
+
 bool FixedPointEditor::setText(const QString& newText)
 {
     showNormalBack();
     if (newText.isEmpty())
         return false;
-    const NumberLocale locale = numberLocale();
-    QString normalized = newText;
-    NormalizeNumberText(normalized, locale);
-    const auto number = readFixed(normalized, locale);
+    const auto number = readValue(newText);
     const auto snapped = number ? number->snappedTo(m_type.resolution) : std::nullopt;
 
     bool shown = false;

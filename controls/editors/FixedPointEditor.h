@@ -39,6 +39,8 @@ class FixedPointEditor : public EditorFrame {
 
 public:
     bool setText(const QString& text) override;
+    // A number, with either mark as Text reads it, within the fixed-point range.
+    bool readsAsValue(const QString& text) const override;
     QString rawValue() const override { return QString::number(m_rawValue); }
 
     QVariant rangeMin() const { return m_rangeMin.toDouble(); }
@@ -72,6 +74,9 @@ protected:
     Fixed valueFromRaw(qint64 raw) const;
 
 private:
+    // The number of a text as Text reads it: a number passed in with either
+    // mark (NormalizeNumberText), then read as the locale writes it.
+    std::optional<Fixed> readValue(const QString& text) const;
     // Shows a value formatted and takes the raw value of what is shown.
     bool showValue(Fixed value);
     std::optional<Fixed> snappedLimit(const QVariant& limit, bool& isNumber) const;

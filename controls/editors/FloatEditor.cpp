@@ -66,17 +66,24 @@ QString FloatEditor::limitText(const QVariant& limit) const
     }
 }
 
+std::optional<float> FloatEditor::readValue(const QString& text) const
+{
+    const NumberLocale locale = numberLocale();
+    QString normalized = text;
+    NormalizeNumberText(normalized, locale);
+    return readFloat(normalized, locale);
+}
+
+bool FloatEditor::readsAsValue(const QString& text) const { return readValue(text).has_value(); }
+
 bool FloatEditor::setText(const QString& newText)
 {
     showNormalBack();
     if (newText.isEmpty())
         return false;
-    const NumberLocale locale = numberLocale();
-    QString normalized = newText;
-    NormalizeNumberText(normalized, locale);
     // Nothing for a text that is no number ("nan" and "inf" included) or
     // whose magnitude leaves single precision.
-    const auto value = readFloat(normalized, locale);
+    const auto value = readValue(newText);
     if (!value) {
         showFormatted(format(DecimalNumber()));
         showWarningBack();

@@ -2,6 +2,8 @@
 #include "controls/core/DecimalNumber.h"
 #include "controls/editors/EditorFrame.h"
 
+#include <optional>
+
 namespace orvalis {
 
 // The constants of a floating-point editor.
@@ -32,6 +34,9 @@ public:
     static float typeMax();
 
     bool setText(const QString& text) override;
+    // A number, with either mark and an optional exponent as Text reads it,
+    // within single precision.
+    bool readsAsValue(const QString& text) const override;
     QString rawValue() const override;
     QString descriptor() const override;
 
@@ -55,6 +60,9 @@ protected:
     void afterLoad() override;
 
 private:
+    // The number of a text as Text reads it: passed in with either mark
+    // (NormalizeNumberText), then read as the locale writes it.
+    std::optional<float> readValue(const QString& text) const;
     QString format(const DecimalNumber& value) const;
     // Shows a formatted text and takes the raw value of what is shown.
     void showFormatted(const QString& formatted);

@@ -69,6 +69,20 @@ bool SWITCH::setText(const QString& newText)
     return true;
 }
 
+bool SWITCH::readsAsValue(const QString& text) const
+{
+    const qsizetype blank = text.indexOf(QLatin1Char(' '));
+    const NumberLocale locale = numberLocale();
+    return blank >= 0 && readLevel(text.left(blank), locale) && readFixed(text.mid(blank), locale);
+}
+
+std::optional<Fixed> SWITCH::readLevel(const QString& text, const NumberLocale& locale)
+{
+    QString normalized = text;
+    NormalizeNumberText(normalized, locale);
+    return readFixed(normalized, locale);
+}
+
 void SWITCH::validateValue()
 {
     EditField* f = valueField();
@@ -76,9 +90,7 @@ void SWITCH::validateValue()
     if (f->fieldText().isEmpty())
         return;
     const NumberLocale locale = numberLocale();
-    QString normalized = f->fieldText();
-    NormalizeNumberText(normalized, locale);
-    const auto number = readFixed(normalized, locale);
+    const auto number = readLevel(f->fieldText(), locale);
     const auto snapped = number ? number->snappedTo(ValueResolution) : std::nullopt;
     Fixed value;
     if (!snapped || *snapped < Fixed()) {

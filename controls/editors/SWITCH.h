@@ -1,5 +1,8 @@
 #pragma once
+#include "controls/core/Fixed.h"
 #include "controls/editors/PartnerEditor.h"
+
+#include <optional>
 
 namespace orvalis {
 
@@ -35,6 +38,9 @@ public:
     // without a blank gives value 0 with the invalid state. An empty text does
     // nothing at all (false).
     bool setText(const QString& text) override;
+    // The two parts, each a number: the value as Text reads it (either
+    // mark), then one blank and the state.
+    bool readsAsValue(const QString& text) const override;
     QString rawValue() const override;
     QString descriptor() const override;
 
@@ -50,6 +56,8 @@ protected:
     void layoutConstituents() override;
 
 private:
+    // The number of the value part as validateValue reads it.
+    static std::optional<Fixed> readLevel(const QString& text, const NumberLocale& locale);
     void validateValue();
     void validateState();
     void composeText();

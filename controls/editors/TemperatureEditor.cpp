@@ -140,10 +140,9 @@ void TemperatureEditor::fieldLeft(EditField*)
     }
 }
 
-bool TemperatureEditor::acceptsExternValue(const QString& value) const
-{
-    return readFixed(value, numberLocale()).has_value();
-}
+bool TemperatureEditor::readsAsValue(const QString& text) const { return readFixed(text, numberLocale()).has_value(); }
+
+bool TemperatureEditor::acceptsExternValue(const QString& value) const { return readsAsValue(value); }
 
 EditorFrame::ExternResult TemperatureEditor::takeExternValue(const QString& value)
 {
