@@ -21,22 +21,17 @@ const ControlClass registration("COUNTINC", &createOf<COUNTINC>);
 
 COUNTINC::COUNTINC(QWidget* parent) : CountEditor(identity, constants, parent) {}
 
-std::optional<Fixed> COUNTINC::readValue(const QString& text) const
+bool COUNTINC::readsAsValue(const QString& text) const
 {
-    const NumberLocale locale = numberLocale();
-    QString normalized = text;
-    NormalizeNumberText(normalized, locale);
-    return readFixed(normalized, locale);
+    return readFixed(passedInNumber(text), numberLocale()).has_value();
 }
-
-bool COUNTINC::readsAsValue(const QString& text) const { return readValue(text).has_value(); }
 
 bool COUNTINC::setText(const QString& newText)
 {
     showNormalBack();
     if (newText.isEmpty())
         return false;
-    const auto number = readValue(newText);
+    const auto number = readFixed(passedInNumber(newText), numberLocale());
     if (number) {
         takeValue(number->toWhole()); // ties to even
     } else {

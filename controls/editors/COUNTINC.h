@@ -1,8 +1,5 @@
 #pragma once
-#include "controls/core/Fixed.h"
 #include "controls/editors/CountEditor.h"
-
-#include <optional>
 
 namespace orvalis {
 
@@ -24,11 +21,6 @@ public:
     bool setText(const QString& text) override;
     // A number, with either mark as Text reads it, within the fixed-point range.
     bool readsAsValue(const QString& text) const override;
-
-private:
-    // The number of a text as Text reads it: passed in with either mark
-    // (NormalizeNumberText), then read as the locale writes it.
-    std::optional<Fixed> readValue(const QString& text) const;
 };
 
 } // namespace orvalis

@@ -167,6 +167,12 @@ NumberLocale EditorFrame::numberLocale()
     return {s.decimalMark, s.groupMark.isNull() ? QString() : QString(s.groupMark)};
 }
 
+QString EditorFrame::passedInNumber(const QString& text)
+{
+    QString normalized = text;
+    return NormalizeNumberText(normalized, numberLocale());
+}
+
 void EditorFrame::setUcptOption(bool on)
 {
     m_ucptOption = on;

@@ -213,6 +213,10 @@ protected:
     bool refuse(const QString& member, const QVariant& value);
     // The user's number marks, read afresh at every call.
     static NumberLocale numberLocale();
+    // A number typed or passed in with either decimal mark, rewritten so
+    // that the user's locale reads it as meant (NormalizeNumberText): the
+    // form in which the number editors' Text reads a text.
+    static QString passedInNumber(const QString& text);
 
     qint32 unitCode() const;
     void setUnitCode(qint32 code);

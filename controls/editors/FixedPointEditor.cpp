@@ -54,22 +54,17 @@ bool FixedPointEditor::showValue(Fixed value)
     return true;
 }
 
-std::optional<Fixed> FixedPointEditor::readValue(const QString& text) const
+bool FixedPointEditor::readsAsValue(const QString& text) const
 {
-    const NumberLocale locale = numberLocale();
-    QString normalized = text;
-    NormalizeNumberText(normalized, locale);
-    return readFixed(normalized, locale);
+    return readFixed(passedInNumber(text), numberLocale()).has_value();
 }
-
-bool FixedPointEditor::readsAsValue(const QString& text) const { return readValue(text).has_value(); }
 
 bool FixedPointEditor::setText(const QString& newText)
 {
     showNormalBack();
     if (newText.isEmpty())
         return false;
-    const auto number = readValue(newText);
+    const auto number = readFixed(passedInNumber(newText), numberLocale());
     const auto snapped = number ? number->snappedTo(m_type.resolution) : std::nullopt;
 
     bool shown = false;

@@ -74,9 +74,6 @@ protected:
     Fixed valueFromRaw(qint64 raw) const;
 
 private:
-    // The number of a text as Text reads it: a number passed in with either
-    // mark (NormalizeNumberText), then read as the locale writes it.
-    std::optional<Fixed> readValue(const QString& text) const;
     // Shows a value formatted and takes the raw value of what is shown.
     bool showValue(Fixed value);
     std::optional<Fixed> snappedLimit(const QVariant& limit, bool& isNumber) const;

@@ -66,15 +66,10 @@ QString FloatEditor::limitText(const QVariant& limit) const
     }
 }
 
-std::optional<float> FloatEditor::readValue(const QString& text) const
+bool FloatEditor::readsAsValue(const QString& text) const
 {
-    const NumberLocale locale = numberLocale();
-    QString normalized = text;
-    NormalizeNumberText(normalized, locale);
-    return readFloat(normalized, locale);
+    return readFloat(passedInNumber(text), numberLocale()).has_value();
 }
-
-bool FloatEditor::readsAsValue(const QString& text) const { return readValue(text).has_value(); }
 
 bool FloatEditor::setText(const QString& newText)
 {
@@ -83,7 +78,7 @@ bool FloatEditor::setText(const QString& newText)
         return false;
     // Nothing for a text that is no number ("nan" and "inf" included) or
     // whose magnitude leaves single precision.
-    const auto value = readValue(newText);
+    const auto value = readFloat(passedInNumber(newText), numberLocale());
     if (!value) {
         showFormatted(format(DecimalNumber()));
         showWarningBack();

@@ -2,8 +2,6 @@
 #include "controls/core/DecimalNumber.h"
 #include "controls/editors/EditorFrame.h"
 
-#include <optional>
-
 namespace orvalis {
 
 // The constants of a floating-point editor.
@@ -60,9 +58,6 @@ protected:
     void afterLoad() override;
 
 private:
-    // The number of a text as Text reads it: passed in with either mark
-    // (NormalizeNumberText), then read as the locale writes it.
-    std::optional<float> readValue(const QString& text) const;
     QString format(const DecimalNumber& value) const;
     // Shows a formatted text and takes the raw value of what is shown.
     void showFormatted(const QString& formatted);

@@ -73,14 +73,7 @@ bool SWITCH::readsAsValue(const QString& text) const
 {
     const qsizetype blank = text.indexOf(QLatin1Char(' '));
     const NumberLocale locale = numberLocale();
-    return blank >= 0 && readLevel(text.left(blank), locale) && readFixed(text.mid(blank), locale);
-}
-
-std::optional<Fixed> SWITCH::readLevel(const QString& text, const NumberLocale& locale)
-{
-    QString normalized = text;
-    NormalizeNumberText(normalized, locale);
-    return readFixed(normalized, locale);
+    return blank >= 0 && readFixed(passedInNumber(text.left(blank)), locale) && readFixed(text.mid(blank), locale);
 }
 
 void SWITCH::validateValue()
@@ -90,7 +83,7 @@ void SWITCH::validateValue()
     if (f->fieldText().isEmpty())
         return;
     const NumberLocale locale = numberLocale();
-    const auto number = readLevel(f->fieldText(), locale);
+    const auto number = readFixed(passedInNumber(f->fieldText()), locale);
     const auto snapped = number ? number->snappedTo(ValueResolution) : std::nullopt;
     Fixed value;
     if (!snapped || *snapped < Fixed()) {

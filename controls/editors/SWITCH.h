@@ -1,8 +1,5 @@
 #pragma once
-#include "controls/core/Fixed.h"
 #include "controls/editors/PartnerEditor.h"
-
-#include <optional>
 
 namespace orvalis {
 
@@ -56,8 +53,6 @@ protected:
     void layoutConstituents() override;
 
 private:
-    // The number of the value part as validateValue reads it.
-    static std::optional<Fixed> readLevel(const QString& text, const NumberLocale& locale);
     void validateValue();
     void validateState();
     void composeText();

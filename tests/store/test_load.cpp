@@ -254,8 +254,8 @@ TEST(LoadingManyMarkers, AFileFullOfMarkersReadsAsItsShortFormDoes)
          1, {0}},
         {"descriptor markers before an entry", filled("%0%KT-Test%0%\r\n", "%1%", entry(name(0), "f", value(0))),
          1, {0}},
-        {"format and value markers after an entry", filled(config("KT-Test", entry(name(0), "f", value(0))), "%4%%3%", ""),
-         1, {0}},
+        {"format and value markers after an entry",
+         filled(config("KT-Test", entry(name(0), "f", value(0))), "%4%%3%", ""), 1, {0}},
         {"entries joined on one line", entriesOnOneLine("", onOneLine), onOneLine, all},
         // A descriptor marker that ends no line closes at the next one: it
         // steps over the entry after it.
@@ -269,7 +269,8 @@ TEST(LoadingManyMarkers, AFileFullOfMarkersReadsAsItsShortFormDoes)
         for (int i = 0; i < c.editors; ++i)
             ASSERT_TRUE(rig.printer.Register(&rig.editor(QString::fromLatin1(name(i)), "f", "old")));
         rig.load(c.text);
-        EXPECT_EQ(rig.boxes.texts(), QStringList{pelmark::text::loadInfo(rig.path("in.cfg"), "KT-Test", c.applied.size())});
+        EXPECT_EQ(rig.boxes.texts(),
+                  QStringList{pelmark::text::loadInfo(rig.path("in.cfg"), "KT-Test", int(c.applied.size()))});
         QList<int> applied;
         for (int i = 0; i < c.editors; ++i) {
             const QStringList received = rig.editors[i]->received;

@@ -227,7 +227,8 @@ TEST_F(SorvikLocale, AHandEditedValueItsEditorCannotReadRefusesTheWholeFile)
     ASSERT_FALSE(editors.isEmpty());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QByteArray edited = profiletest::withEntryValue(written, QString::fromLatin1(c.entry), c.value.toLatin1());
+        const QByteArray edited =
+            profiletest::withEntryValue(written, QString::fromLatin1(c.entry), c.value.toLatin1());
         ASSERT_FALSE(edited.isEmpty());
         QFile f(folder.filePath(QStringLiteral("edited.cfg")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -314,7 +314,8 @@ TEST_F(StoreWithEditors, AHandEditedValueLoadsOnlyWhenItsEditorReadsItAsItsType)
         {"UCPTSensorTabX", tripleTable, tableWith("ST_ON", "ST_OFF"), true},
         {"UCPTSensorTabX", tripleTable, tableWith("ST_ON", "MED"), false},
     };
-    for (const auto& [locale, mark] : {std::pair{lnstest::pointLocale(), "."}, std::pair{lnstest::commaLocale(), ","}}) {
+    for (const auto& [locale, mark] :
+         {std::pair{lnstest::pointLocale(), "."}, std::pair{lnstest::commaLocale(), ","}}) {
         lns::setLocaleOverride(locale);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.type) + " '" + c.value.toStdString() + "' under " + mark);
