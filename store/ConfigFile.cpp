@@ -6,6 +6,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+#include <utility>
+
 namespace pelmark {
 
 namespace {
@@ -29,44 +32,54 @@ std::optional<QByteArray> encodeConfigFile(QStringView text)
 
 bool writeConfigFile(const QString& path, const QByteArray& bytes) { return replaceFileWhole(path, bytes); }
 
-QString joinFileItems(QStringView content)
+QString joinFileItems(QString content)
 {
-    QString joined;
-    joined.reserve(content.size());
+    // The items are moved to the front of the text they were read from:
+    // what the rule drops (quotes, separators, blanks) only ever shortens it,
+    // so no second text of the file's size is needed.
     const qsizetype n = content.size();
+    QChar* const chars = content.data();
+    qsizetype joined = 0;
+    const auto keep = [&](qsizetype from, qsizetype to) {
+        if (from != joined)
+            std::copy(chars + from, chars + to, chars + joined);
+        joined += to - from;
+    };
     auto consumeLineBreak = [&](qsizetype pos) {
-        if (pos < n && content[pos] == u'\r')
+        if (pos < n && chars[pos] == u'\r')
             ++pos;
-        if (pos < n && content[pos] == u'\n')
+        if (pos < n && chars[pos] == u'\n')
             ++pos;
         return pos;
     };
+    const QStringView text(content);
     qsizetype pos = 0;
     while (pos < n) {
-        while (pos < n && content[pos] == u' ')
+        while (pos < n && chars[pos] == u' ')
             ++pos;
         if (pos >= n)
             break;
-        if (content[pos] == u'"') {
+        if (chars[pos] == u'"') {
             const qsizetype start = pos + 1;
-            qsizetype close = content.indexOf(u'"', start);
+            qsizetype close = text.indexOf(u'"', start);
             if (close < 0)
                 close = n;
-            joined += content.sliced(start, close - start);
+            keep(start, close);
             pos = close + 1;
-            if (pos < n && content[pos] == u',')
+            if (pos < n && chars[pos] == u',')
                 ++pos;
             else
                 pos = consumeLineBreak(pos);
         } else {
             qsizetype end = pos;
-            while (end < n && content[end] != u',' && content[end] != u'\r' && content[end] != u'\n')
+            while (end < n && chars[end] != u',' && chars[end] != u'\r' && chars[end] != u'\n')
                 ++end;
-            joined += content.sliced(pos, end - pos);
-            pos = (end < n && content[end] == u',') ? end + 1 : consumeLineBreak(end);
+            keep(pos, end);
+            pos = (end < n && chars[end] == u',') ? end + 1 : consumeLineBreak(end);
         }
     }
-    return joined;
+    content.truncate(joined);
+    return content;
 }
 
 std::optional<QString> decodeConfigFile(const QByteArray& bytes)
@@ -81,10 +94,10 @@ std::optional<QString> decodeConfigFile(const QByteArray& bytes)
     QStringDecoder decoder(Codepage);
     if (!decoder.isValid())
         return std::nullopt;
-    const QString content = decoder.decode(bytes);
+    QString content = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
-    return joinFileItems(content);
+    return joinFileItems(std::move(content));
 }
 
 std::optional<QString> readConfigFile(const QString& path)

@@ -25,7 +25,7 @@ bool writeConfigFile(const QString& path, const QByteArray& bytes);
 // double quote runs to the next double quote, line breaks and commas included,
 // and the comma or line break after it is consumed; any other item runs to the
 // next comma or line break. Blanks before an item are skipped.
-QString joinFileItems(QStringView content);
+QString joinFileItems(QString content);
 
 // The configuration text of a file's bytes; nothing when they are more than
 // MaxConfigFileSize or not Windows-1252 (a byte it leaves undefined included).

@@ -45,7 +45,8 @@ QString ReadDeviceId(QStringView text);
 // that ends its line. The device line and the descriptors are stepped over.
 // An entry whose closing marker is missing ends the parse and is dropped.
 // Nothing (and a partly filled collection) when a name occurs twice in any
-// letter case.
+// letter case. The parse takes time linear in the text, whatever markers it
+// holds.
 std::optional<int> ParseEntries(QStringView text, UcptEntries& entries);
 
 } // namespace pelmark

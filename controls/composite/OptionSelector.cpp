@@ -107,12 +107,13 @@ bool OptionSelector::Modify_byExtern(const QString& fileOrLocalValue, bool fromF
         setText(fileOrLocalValue); // an empty Text leaves the value as it is
         return true;
     }
-    const QString value = fromFile ? m_inner->fileValueText(fileOrLocalValue) : fileOrLocalValue;
-    if (m_hasValue && value.compare(text(), Qt::CaseInsensitive) == 0)
+    const std::optional<QString> value = fromFile ? m_inner->fileValueText(fileOrLocalValue) : fileOrLocalValue;
+    if (value && m_hasValue && value->compare(text(), Qt::CaseInsensitive) == 0)
         return true;
-    if (!setText(value)) {
-        qWarning().noquote() << metaObject()->className() << "Modify_byExtern did not take the value" << value;
-        Q_EMIT Refused(QStringLiteral("Modify_byExtern"), value);
+    if (!value || !setText(*value)) {
+        const QString refused = value.value_or(fileOrLocalValue);
+        qWarning().noquote() << metaObject()->className() << "Modify_byExtern did not take the value" << refused;
+        Q_EMIT Refused(QStringLiteral("Modify_byExtern"), refused);
         return false;
     }
     setForeColor(m_inner->activeColor());
@@ -125,8 +126,8 @@ bool OptionSelector::Accepts_byExtern(const QString& fileOrLocalValue, bool from
 {
     if (fromFile && fileOrLocalValue.isEmpty())
         return true;
-    const QString value = fromFile ? m_inner->fileValueText(fileOrLocalValue) : fileOrLocalValue;
-    return value.compare(text(), Qt::CaseInsensitive) == 0 || m_inner->acceptsText(value);
+    const std::optional<QString> value = fromFile ? m_inner->fileValueText(fileOrLocalValue) : fileOrLocalValue;
+    return value && (value->compare(text(), Qt::CaseInsensitive) == 0 || m_inner->acceptsText(*value));
 }
 
 short OptionSelector::externKey() const

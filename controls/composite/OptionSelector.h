@@ -82,8 +82,9 @@ public:
     Q_INVOKABLE void ClearValue();
     bool hasValue() const { return m_hasValue; }
     // `fromFile`: the value was read from a file: the inner editor reads its
-    // number with either decimal mark, and an empty value changes nothing and
-    // succeeds (the rule of an empty Text).
+    // number with either decimal mark, a value it cannot read as its type (a
+    // level name it does not know) is refused, and an empty value changes
+    // nothing and succeeds (the rule of an empty Text).
     Q_INVOKABLE bool Modify_byExtern(const QString& ValidValue, bool fromFile = false);
     // Whether Modify_byExtern would take the value, changing nothing.
     Q_INVOKABLE bool Accepts_byExtern(const QString& ValidValue, bool fromFile = false) const;

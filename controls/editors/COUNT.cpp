@@ -21,10 +21,9 @@ const ControlClass registration("COUNT", &createOf<COUNT>);
 
 COUNT::COUNT(QWidget* parent) : CountEditor(identity, constants, parent) {}
 
-bool COUNT::acceptsText(const QString& text) const
-{
-    return !text.isEmpty() && readWhole32(text, numberLocale()).has_value();
-}
+bool COUNT::acceptsText(const QString& text) const { return !text.isEmpty() && readsAsValue(text); }
+
+bool COUNT::readsAsValue(const QString& text) const { return readWhole32(text, numberLocale()).has_value(); }
 
 bool COUNT::setText(const QString& newText)
 {

@@ -20,6 +20,8 @@ public:
     explicit COUNT(QWidget* parent = nullptr);
     bool setText(const QString& text) override;
     bool acceptsText(const QString& text) const override;
+    // A number as the user's locale writes it, within the 32-bit range.
+    bool readsAsValue(const QString& text) const override;
 };
 
 } // namespace orvalis

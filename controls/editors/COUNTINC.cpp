@@ -21,15 +21,17 @@ const ControlClass registration("COUNTINC", &createOf<COUNTINC>);
 
 COUNTINC::COUNTINC(QWidget* parent) : CountEditor(identity, constants, parent) {}
 
+bool COUNTINC::readsAsValue(const QString& text) const
+{
+    return readFixed(passedInNumber(text), numberLocale()).has_value();
+}
+
 bool COUNTINC::setText(const QString& newText)
 {
     showNormalBack();
     if (newText.isEmpty())
         return false;
-    const NumberLocale locale = numberLocale();
-    QString normalized = newText;
-    NormalizeNumberText(normalized, locale);
-    const auto number = readFixed(normalized, locale);
+    const auto number = readFixed(passedInNumber(newText), numberLocale());
     if (number) {
         takeValue(number->toWhole()); // ties to even
     } else {

@@ -19,6 +19,8 @@ class COUNTINC : public CountEditor {
 public:
     explicit COUNTINC(QWidget* parent = nullptr);
     bool setText(const QString& text) override;
+    // A number, with either mark as Text reads it, within the fixed-point range.
+    bool readsAsValue(const QString& text) const override;
 };
 
 } // namespace orvalis

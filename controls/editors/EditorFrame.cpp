@@ -66,10 +66,15 @@ void EditorFrame::ClearValue()
     m_hasValue = false;
 }
 
-QString EditorFrame::fileValueText(const QString& value) const
+std::optional<QString> EditorFrame::fileValueText(const QString& value) const
 {
-    return holdsNumber() ? fileNumberText(value, numberLocale()) : value;
+    const QString local = holdsNumber() ? fileNumberText(value, numberLocale()) : value;
+    if (!readsAsValue(local))
+        return std::nullopt;
+    return local;
 }
+
+bool EditorFrame::readsAsValue(const QString&) const { return true; }
 
 bool EditorFrame::Modify_byExtern(const QString& fileOrLocalValue, bool fromFile)
 {
@@ -77,11 +82,11 @@ bool EditorFrame::Modify_byExtern(const QString& fileOrLocalValue, bool fromFile
         setText(fileOrLocalValue); // an empty Text leaves the value as it is
         return true;
     }
-    const QString value = fromFile ? fileValueText(fileOrLocalValue) : fileOrLocalValue;
-    ExternResult result = takeExternValue(value);
+    const std::optional<QString> value = fromFile ? fileValueText(fileOrLocalValue) : fileOrLocalValue;
+    ExternResult result = value ? takeExternValue(*value) : ExternResult::Refused;
     // An editor that shows no value takes even the text it held before.
     if (result == ExternResult::Unchanged && !m_hasValue)
-        result = setText(value) ? ExternResult::Applied : ExternResult::Refused;
+        result = setText(*value) ? ExternResult::Applied : ExternResult::Refused;
     if (result == ExternResult::Applied)
         m_hasValue = true;
     switch (result) {
@@ -108,9 +113,12 @@ EditorFrame::ExternResult EditorFrame::takeExternValue(const QString& value)
 
 bool EditorFrame::Accepts_byExtern(const QString& value, bool fromFile) const
 {
-    if (fromFile)
-        return value.isEmpty() || acceptsExternValue(fileValueText(value));
-    return acceptsExternValue(value);
+    if (!fromFile)
+        return acceptsExternValue(value);
+    if (value.isEmpty())
+        return true;
+    const std::optional<QString> local = fileValueText(value);
+    return local && acceptsExternValue(*local);
 }
 
 bool EditorFrame::acceptsExternValue(const QString& value) const
@@ -157,6 +165,12 @@ NumberLocale EditorFrame::numberLocale()
 {
     const lns::LocaleSettings s = lns::systemLocale();
     return {s.decimalMark, s.groupMark.isNull() ? QString() : QString(s.groupMark)};
+}
+
+QString EditorFrame::passedInNumber(const QString& text)
+{
+    QString normalized = text;
+    return NormalizeNumberText(normalized, numberLocale());
 }
 
 void EditorFrame::setUcptOption(bool on)

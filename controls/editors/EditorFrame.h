@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QLabel;
 
@@ -94,19 +95,28 @@ public:
     // and KeyPress is raised with 0; an equal one changes nothing. False when
     // the editor did not take the value: then no colour and no KeyPress.
     // `fromFile`: the value was read from a configuration or table file. Its
-    // number may then carry either decimal mark (fileValueText), and an empty
-    // value is taken by the rule of an empty Text: the value stays, nothing
-    // is marked, and the call succeeds.
+    // number may then carry either decimal mark (fileValueText), a value the
+    // editor cannot read as its type is refused, and an empty value is taken
+    // by the rule of an empty Text: the value stays, nothing is marked, and
+    // the call succeeds.
     Q_INVOKABLE bool Modify_byExtern(const QString& value, bool fromFile = false);
     // Whether Modify_byExtern would take the value, changing nothing: the
     // configuration store asks every control before it applies a file.
     Q_INVOKABLE bool Accepts_byExtern(const QString& value, bool fromFile = false) const;
     // A value read from a file in the form Text takes under the user's
     // locale: an editor of numbers turns the file's decimal mark, "," or
-    // ".", into the locale's; other editors take the text as it is.
-    QString fileValueText(const QString& value) const;
+    // ".", into the locale's; other editors take the text as it is. Nothing
+    // when the editor cannot read it as its type (readsAsValue).
+    std::optional<QString> fileValueText(const QString& value) const;
     // Whether setText would take the text (an empty text never).
     virtual bool acceptsText(const QString& text) const { return !text.isEmpty(); }
+    // Whether the text is a value of the editor's type as the editor reads
+    // it: a number editor's a number with nothing after it, the level
+    // editor's a level name it knows (ST_NUL included). Text takes any other
+    // text as well and shows its invalid value (or zero) for it; a file's
+    // value must be one the editor reads, so that a typo in a file never
+    // becomes an invalid value on the device unseen.
+    virtual bool readsAsValue(const QString& text) const;
     // Ends an edit in progress as leaving the field would; the window calls
     // it before Apply, Cancel and its menu commands. False when no field of
     // this editor had the focus.
@@ -203,6 +213,10 @@ protected:
     bool refuse(const QString& member, const QVariant& value);
     // The user's number marks, read afresh at every call.
     static NumberLocale numberLocale();
+    // A number typed or passed in with either decimal mark, rewritten so
+    // that the user's locale reads it as meant (NormalizeNumberText): the
+    // form in which the number editors' Text reads a text.
+    static QString passedInNumber(const QString& text);
 
     qint32 unitCode() const;
     void setUnitCode(qint32 code);

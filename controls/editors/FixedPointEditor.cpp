@@ -54,15 +54,17 @@ bool FixedPointEditor::showValue(Fixed value)
     return true;
 }
 
+bool FixedPointEditor::readsAsValue(const QString& text) const
+{
+    return readFixed(passedInNumber(text), numberLocale()).has_value();
+}
+
 bool FixedPointEditor::setText(const QString& newText)
 {
     showNormalBack();
     if (newText.isEmpty())
         return false;
-    const NumberLocale locale = numberLocale();
-    QString normalized = newText;
-    NormalizeNumberText(normalized, locale);
-    const auto number = readFixed(normalized, locale);
+    const auto number = readFixed(passedInNumber(newText), numberLocale());
     const auto snapped = number ? number->snappedTo(m_type.resolution) : std::nullopt;
 
     bool shown = false;

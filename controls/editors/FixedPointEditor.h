@@ -39,6 +39,8 @@ class FixedPointEditor : public EditorFrame {
 
 public:
     bool setText(const QString& text) override;
+    // A number, with either mark as Text reads it, within the fixed-point range.
+    bool readsAsValue(const QString& text) const override;
     QString rawValue() const override { return QString::number(m_rawValue); }
 
     QVariant rangeMin() const { return m_rangeMin.toDouble(); }

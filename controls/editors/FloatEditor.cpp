@@ -66,17 +66,19 @@ QString FloatEditor::limitText(const QVariant& limit) const
     }
 }
 
+bool FloatEditor::readsAsValue(const QString& text) const
+{
+    return readFloat(passedInNumber(text), numberLocale()).has_value();
+}
+
 bool FloatEditor::setText(const QString& newText)
 {
     showNormalBack();
     if (newText.isEmpty())
         return false;
-    const NumberLocale locale = numberLocale();
-    QString normalized = newText;
-    NormalizeNumberText(normalized, locale);
     // Nothing for a text that is no number ("nan" and "inf" included) or
     // whose magnitude leaves single precision.
-    const auto value = readFloat(normalized, locale);
+    const auto value = readFloat(passedInNumber(newText), numberLocale());
     if (!value) {
         showFormatted(format(DecimalNumber()));
         showWarningBack();

@@ -32,6 +32,9 @@ public:
     static float typeMax();
 
     bool setText(const QString& text) override;
+    // A number, with either mark and an optional exponent as Text reads it,
+    // within single precision.
+    bool readsAsValue(const QString& text) const override;
     QString rawValue() const override;
     QString descriptor() const override;
 

@@ -51,6 +51,8 @@ void LEVDISC::showNoLevel()
     showWarningBack();
 }
 
+bool LEVDISC::readsAsValue(const QString& text) const { return m_levelTable.names.contains(text, Qt::CaseInsensitive); }
+
 bool LEVDISC::setText(const QString& newText)
 {
     showNormalBack();

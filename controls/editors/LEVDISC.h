@@ -37,6 +37,8 @@ public:
     // background without Change; a text that names no level (or ST_NUL)
     // shows ST_NUL on the warning background and raises Change with -1.
     bool setText(const QString& text) override;
+    // One of the six names of the level table, in any letter case.
+    bool readsAsValue(const QString& text) const override;
     QString rawValue() const override { return QString::number(m_rawValue); }
     QString descriptor() const override;
 

@@ -69,6 +69,13 @@ bool SWITCH::setText(const QString& newText)
     return true;
 }
 
+bool SWITCH::readsAsValue(const QString& text) const
+{
+    const qsizetype blank = text.indexOf(QLatin1Char(' '));
+    const NumberLocale locale = numberLocale();
+    return blank >= 0 && readFixed(passedInNumber(text.left(blank)), locale) && readFixed(text.mid(blank), locale);
+}
+
 void SWITCH::validateValue()
 {
     EditField* f = valueField();
@@ -76,9 +83,7 @@ void SWITCH::validateValue()
     if (f->fieldText().isEmpty())
         return;
     const NumberLocale locale = numberLocale();
-    QString normalized = f->fieldText();
-    NormalizeNumberText(normalized, locale);
-    const auto number = readFixed(normalized, locale);
+    const auto number = readFixed(passedInNumber(f->fieldText()), locale);
     const auto snapped = number ? number->snappedTo(ValueResolution) : std::nullopt;
     Fixed value;
     if (!snapped || *snapped < Fixed()) {

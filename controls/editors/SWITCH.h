@@ -35,6 +35,9 @@ public:
     // without a blank gives value 0 with the invalid state. An empty text does
     // nothing at all (false).
     bool setText(const QString& text) override;
+    // The two parts, each a number: the value as Text reads it (either
+    // mark), then one blank and the state.
+    bool readsAsValue(const QString& text) const override;
     QString rawValue() const override;
     QString descriptor() const override;
 

@@ -90,10 +90,7 @@ bool TemperatureEditor::setText(const QString& newText)
     showNormalBack();
     if (newText.isEmpty())
         return false;
-    const NumberLocale locale = numberLocale();
-    QString normalized = newText;
-    NormalizeNumberText(normalized, locale);
-    const auto number = readFixed(normalized, locale);
+    const auto number = readFixed(passedInNumber(newText), numberLocale());
     const auto v = number ? std::optional<Fixed>(number->roundedTo(2)) : std::nullopt;
 
     if (v && !(m_sysRange.invalid && *v == *m_sysRange.invalid)) {
@@ -140,10 +137,9 @@ void TemperatureEditor::fieldLeft(EditField*)
     }
 }
 
-bool TemperatureEditor::acceptsExternValue(const QString& value) const
-{
-    return readFixed(value, numberLocale()).has_value();
-}
+bool TemperatureEditor::readsAsValue(const QString& text) const { return readFixed(text, numberLocale()).has_value(); }
+
+bool TemperatureEditor::acceptsExternValue(const QString& value) const { return readsAsValue(value); }
 
 EditorFrame::ExternResult TemperatureEditor::takeExternValue(const QString& value)
 {

@@ -61,6 +61,9 @@ public:
     // False (and the limit stays) for a limit that is no number.
     bool setRangeMin(const QVariant& limit);
     bool setRangeMax(const QVariant& limit);
+    // A number as the user's locale writes it: what an outside party hands
+    // the editor (takeExternValue) must be one.
+    bool readsAsValue(const QString& text) const override;
 
 protected:
     TemperatureEditor(const EditorIdentity& identity, const TemperatureEditorType& type, QWidget* parent);

@@ -1,5 +1,6 @@
 #include "StoreFixture.h"
 
+#include "store/ConfigFile.h"
 #include "store/StoreMessages.h"
 
 using namespace storetest;
@@ -209,6 +210,77 @@ TEST_F(Loading, AValueItsControlCannotReadRefusesTheWholeFile)
     EXPECT_EQ(boxes.texts(), (QStringList{info(path("in.cfg"), 3), mismatch({"b", "fb", "0,2,0"}, {"b", "fb", "2"})}));
     EXPECT_TRUE(nothingApplied()) << "no control is changed before every value is known to be taken";
     EXPECT_FALSE(a.edited || b.edited || c.edited);
+}
+
+// Files as long as a file may be, full of markers of one kind: each reads
+// as its short form does, with the same entries and the same boxes.
+TEST(LoadingManyMarkers, AFileFullOfMarkersReadsAsItsShortFormDoes)
+{
+    // Entry i: the name e<i>, the value v<i>; editor e<i> holds "old".
+    const auto name = [](int i) { return "e" + QByteArray::number(i); };
+    const auto value = [](int i) { return "v" + QByteArray::number(i); };
+    const auto oneLine = [&](int i) { return "%2%" + name(i) + "%2%%3%f%3%%4%" + value(i) + "%4%"; };
+    // `unit` repeated up to the largest text a file may hold (the quotes and the line break take four bytes).
+    const auto filled = [](const QByteArray& head, const QByteArray& unit, const QByteArray& tail) {
+        QByteArray text = head;
+        while (text.size() + unit.size() + tail.size() + 4 <= pelmark::MaxConfigFileSize)
+            text += unit;
+        return text + tail;
+    };
+    const auto entriesOnOneLine = [&](const QByteArray& after, int count) {
+        QByteArray text = "%0%KT-Test%0%";
+        for (int i = 0; i < count; ++i)
+            text += oneLine(i) + after;
+        return text + "x";
+    };
+    const int onOneLine = 30000;
+
+    struct Case {
+        const char* what;
+        QByteArray text;
+        int editors;          // e0 .. e<editors - 1> registered
+        QList<int> applied;   // the editors that receive their value, in file order
+    };
+    QList<int> all, even;
+    for (int i = 0; i < onOneLine; ++i) {
+        all << i;
+        if (i % 2 == 0)
+            even << i;
+    }
+    const Case cases[] = {
+        {"device markers and no entry (a file of 900 kB)", "%0%KT-Test%0%" + QByteArray("%0%").repeated(300000), 1,
+         {}},
+        {"device marker pairs before an entry", filled("%0%KT-Test%0%\r\n", "%0%%0%", entry(name(0), "f", value(0))),
+         1, {0}},
+        {"descriptor markers before an entry", filled("%0%KT-Test%0%\r\n", "%1%", entry(name(0), "f", value(0))),
+         1, {0}},
+        {"format and value markers after an entry",
+         filled(config("KT-Test", entry(name(0), "f", value(0))), "%4%%3%", ""), 1, {0}},
+        {"entries joined on one line", entriesOnOneLine("", onOneLine), onOneLine, all},
+        // A descriptor marker that ends no line closes at the next one: it
+        // steps over the entry after it.
+        {"entries joined on one line, each followed by a descriptor marker", entriesOnOneLine("%1%", onOneLine),
+         onOneLine, even},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_LE(c.text.size() + 4, pelmark::MaxConfigFileSize);
+        StoreRig rig;
+        for (int i = 0; i < c.editors; ++i)
+            ASSERT_TRUE(rig.printer.Register(&rig.editor(QString::fromLatin1(name(i)), "f", "old")));
+        rig.load(c.text);
+        EXPECT_EQ(rig.boxes.texts(),
+                  QStringList{pelmark::text::loadInfo(rig.path("in.cfg"), "KT-Test", int(c.applied.size()))});
+        QList<int> applied;
+        for (int i = 0; i < c.editors; ++i) {
+            const QStringList received = rig.editors[i]->received;
+            if (received.isEmpty())
+                continue;
+            applied << i;
+            EXPECT_EQ(received, QStringList{QString::fromLatin1(value(i))}) << name(i).constData();
+        }
+        EXPECT_EQ(applied, c.applied);
+    }
 }
 
 TEST_F(Loading, BytesWindows1252LeavesUndefinedAreAReadFailure)

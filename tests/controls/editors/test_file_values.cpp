@@ -1,7 +1,9 @@
 // Values an outside party hands an editor from a file, beside the same texts
-// handed on otherwise: a file's number reads with either decimal mark, and an
-// empty value is an empty Text; everything else keeps the Text rule.
+// handed on otherwise: a file's number reads with either decimal mark, an
+// empty value is an empty Text, and a value the editor cannot read as its
+// type is refused; everything else keeps the Text rule.
 #include "EditorTest.h"
+#include "controls/editors/ControlFactory.h"
 #include "controls/editors/LEVPERCENT.h"
 #include "controls/editors/STRASC.h"
 #include "controls/editors/TIMESEC.h"
@@ -91,5 +93,53 @@ TEST(FileValues, ATextEditorKeepsTheMarksOfItsText)
         EXPECT_EQ(editor.text().trimmed(), QStringLiteral("Kl.B 1,5"));
         EXPECT_TRUE(editor.Modify_byExtern(QStringLiteral("1,5"), true));
         EXPECT_EQ(editor.text().trimmed(), QStringLiteral("1,5"));
+    }
+}
+
+// What Text makes of a text it cannot read as its type (its invalid value, or
+// zero, on the warning background) stays the rule for a value handed on; the
+// same value from a file is refused, and the editor keeps its value.
+TEST(FileValues, AValueTheEditorCannotReadIsRefusedFromAFileOnly)
+{
+    struct Case {
+        const char* type;
+        const char* start;
+        const char* value;
+        const char* handedOn; // Text after the value was handed on otherwise
+    };
+    const Case cases[] = {
+        {"TIMESEC", "30", "abc", "+6553.5"},
+        {"TIMESEC", "30", "+75.5 s", "+6553.5"},
+        {"LEVPERCENT", "50", "42%", "+163.835"},
+        {"COUNTINC", "10", "-12-", "+0"},
+        {"COUNTF", "10", "viele", "+0.0E+00"},
+        {"RESF", "1000", "1097 Ohm", "+0.0E+00"},
+        {"TEMP_UNI", "80", "81.5C", "+80.0"}, // a temperature editor refuses it handed on as well
+        {"SWITCH", "50 1", "on 1", "+0.0 1"},
+        {"LEVDISC", "ST_ON", "ST_MAYBE", "ST_NUL"},
+    };
+    LocaleGuard guard(pointLocale());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " '" + c.value + "'");
+        const QString value = QString::fromLatin1(c.value);
+        std::unique_ptr<QWidget> handedOn(orvalis::createControl(c.type));
+        std::unique_ptr<QWidget> fromFile(orvalis::createControl(c.type));
+        auto* other = qobject_cast<orvalis::EditorFrame*>(handedOn.get());
+        auto* editor = qobject_cast<orvalis::EditorFrame*>(fromFile.get());
+        ASSERT_TRUE(editor && other);
+        for (orvalis::EditorFrame* e : {other, editor})
+            ASSERT_TRUE(e->writeText(QString::fromLatin1(c.start)));
+        other->Modify_byExtern(value);
+        EXPECT_EQ(other->text(), QString::fromLatin1(c.handedOn));
+
+        const QString before = editor->text();
+        EditorEvents events(editor);
+        EXPECT_FALSE(editor->Accepts_byExtern(value, true));
+        EXPECT_FALSE(editor->Modify_byExtern(value, true));
+        EXPECT_EQ(editor->text(), before);
+        EXPECT_NE(editor->foreColor(), Colors(255));
+        EXPECT_TRUE(events.keys.isEmpty());
+        EXPECT_TRUE(events.changes.isEmpty());
+        EXPECT_EQ(events.refused, QStringList{QStringLiteral("Modify_byExtern")});
     }
 }

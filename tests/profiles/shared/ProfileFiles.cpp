@@ -1,5 +1,7 @@
 #include "ProfileFiles.h"
 
+#include "common/LateBinding.h"
+
 #include "controls/composite/SHAPE_STATE_X.h"
 #include "framework/window/Binding.h"
 #include "framework/window/fMain.h"
@@ -36,6 +38,32 @@ QStringList entryNames(const QByteArray& file)
     while (it.hasNext())
         names << it.next().captured(1);
     return names;
+}
+
+QByteArray withEntryValue(const QByteArray& file, const QString& name, const QByteArray& value)
+{
+    const QRegularExpression entry(QStringLiteral("%2%[^%\r\n]*") + QRegularExpression::escape(name)
+                                   + QStringLiteral("[^%\r\n]*%2%.*?%4%(.*?)%4%\r\n"),
+                                   QRegularExpression::DotMatchesEverythingOption);
+    const QString text = QString::fromLatin1(file);
+    const QRegularExpressionMatch m = entry.match(text);
+    if (!m.hasMatch())
+        return {};
+    QByteArray edited = file;
+    return edited.replace(m.capturedStart(1), m.capturedLength(1), value);
+}
+
+QStringList editorStates(const fw::fMain& window)
+{
+    QStringList states;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        const auto name = lns::textMember(w, "UCPT_Name");
+        if (!name)
+            continue;
+        states << *name + QLatin1Char(' ') + lns::textMember(w, "Text").value_or(QString()) + QLatin1Char(' ')
+                + lns::textMember(w, "ForeColor").value_or(QString());
+    }
+    return states;
 }
 
 QString fullKey(const fw::RowSpec& row)

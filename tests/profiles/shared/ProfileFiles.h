@@ -33,6 +33,13 @@ private:
 
 // The entry names of a configuration file, in file order.
 QStringList entryNames(const QByteArray& file);
+// The file with the value of the entry whose name contains `name` replaced
+// by `value`, as a user edits a file by hand; empty when no entry matches.
+QByteArray withEntryValue(const QByteArray& file, const QString& name, const QByteArray& value);
+// Every editor of the window that a file reaches (it has a UCPT_Name): its
+// name, Text and ForeColor, to tell that a refused load changed none.
+QStringList editorStates(const fw::fMain& window);
+
 // The full key of a row: Owner ":" Name "|" Address.
 QString fullKey(const fw::RowSpec& row);
 

@@ -1,8 +1,11 @@
 // KT-Sorvik under a "." and a "," locale: the demo device's values reach the
 // window at their size, an edit typed in the locale's form reaches the
 // device as the same number, and a configuration file reads back under the
-// locale that wrote it.
+// locale that wrote it; a file edited by hand loads only with values its
+// editors read.
 #include "SorvikFixture.h"
+
+#include "shared/ProfileFiles.h"
 
 #include "common/LateBinding.h"
 #include "controls/editors/EditorFrame.h"
@@ -192,5 +195,60 @@ TEST_F(SorvikLocale, AFileWrittenUnderOneDecimalMarkAppliesTheSameValuesUnderThe
         for (const PropertyCase& p : Properties)
             EXPECT_EQ(storedValue(QString::fromLatin1(p.path)).toStdString(), std::string(p.fileValue)) << p.path;
         EXPECT_EQ(maxTemp()->field()->fieldText(), QStringLiteral("+81") + c.reading.settings.decimalMark + "50");
+    }
+}
+
+// A file of the window edited by hand with a value its editor cannot read as
+// its type is refused whole: the mismatch box names the entry, no editor
+// changes, and Apply leaves the device as it was (the time editor would
+// otherwise have turned "abc" into its invalid value, +6553.5).
+TEST_F(SorvikLocale, AHandEditedValueItsEditorCannotReadRefusesTheWholeFile)
+{
+    const QString table = QString::fromLatin1(DeviceTable);
+    struct Case {
+        const char* what;
+        const char* entry; // its name, or the part of it that tells it
+        const char* path;  // the CP it holds
+        QString value;
+    };
+    const Case cases[] = {
+        {"a word for a time", "NodeObject:SCPTmaxSendTime|", "F:0/C:0:49", "abc"},
+        {"a time with its unit", "NodeObject:SCPTmaxSendTime|", "F:0/C:0:49", "+60.0 s"},
+        {"a level name the selector does not know", "nvoHigh_1:SCPTinvrtOut|", "N:43/C:0:16", "ST_MAYBE"},
+        {"a word in a sensor table", "UCPTSensor_tab_1", "F:1/C:3:10", QString(table).replace("+25.0", "abc")},
+        {"a word for a temperature", "nvoTemp_1:UCPTTempMax|", "N:3/C:3:6", "abc"},
+    };
+    for (const PropertyCase& p : Properties)
+        setStoredValue(QString::fromLatin1(p.path), QString::fromLatin1(p.deviceValue));
+    configure();
+    const QByteArray written = writeFile(QStringLiteral("written.cfg"));
+    ASSERT_FALSE(written.isEmpty()) << process.boxes.texts().join('\n').toStdString();
+    const QStringList editors = profiletest::editorStates(window());
+    ASSERT_FALSE(editors.isEmpty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray edited =
+            profiletest::withEntryValue(written, QString::fromLatin1(c.entry), c.value.toLatin1());
+        ASSERT_FALSE(edited.isEmpty());
+        QFile f(folder.filePath(QStringLiteral("edited.cfg")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(edited);
+        f.close();
+        const QString before = storedValue(QString::fromLatin1(c.path));
+        const qsizetype boxesBefore = process.boxes.texts().size();
+        dialogs.choose(f.fileName());
+        window().Command2()->click();
+
+        const QStringList shown = process.boxes.texts().mid(boxesBefore);
+        ASSERT_EQ(shown.size(), 2) << shown.join('\n').toStdString();
+        EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Info: ")));
+        EXPECT_TRUE(shown[1].startsWith(QStringLiteral("DUMP: UCPT-Objekt und UCPT-Control passen nicht zueinander")));
+        EXPECT_TRUE(shown[1].contains(QStringLiteral("\r\nObject-Name   : ") + QString::fromLatin1(c.entry)))
+            << shown[1].toStdString();
+        EXPECT_TRUE(shown[1].contains(QStringLiteral("\r\nObject-Wert   : ") + c.value + QStringLiteral("\r\n")));
+        EXPECT_EQ(profiletest::editorStates(window()), editors);
+        EXPECT_FALSE(window().Modified);
+        window().cmdApply_Click();
+        EXPECT_EQ(storedValue(QString::fromLatin1(c.path)), before);
     }
 }

@@ -237,6 +237,118 @@ TEST_F(StoreWithEditors, AValueAnEditorCannotReadRefusesTheWholeFile)
     }
 }
 
+// A value edited by hand in a file, in every kind of editor: one the editor
+// reads as its type loads (the forms the editors write, their invalid values
+// and ST_NUL included); a word, a number with more after it or a level name
+// the editor does not know refuses the whole file, the mismatch box names
+// the entry, and no editor changes, not even the one before it.
+TEST_F(StoreWithEditors, AHandEditedValueLoadsOnlyWhenItsEditorReadsItAsItsType)
+{
+    const QString table = QString::fromLatin1(Table);
+    const auto tableWith = [&table](const char* from, const char* to) {
+        QString t = table;
+        const qsizetype at = t.indexOf(QLatin1String(from));
+        EXPECT_GE(at, 0) << from;
+        return t.replace(at, qsizetype(qstrlen(from)), QLatin1String(to));
+    };
+    const QString tripleTable = tableWith("ST_ON", "ST_MED");
+    const QString state = QStringLiteral("0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+    struct Case {
+        const char* type;
+        QString start;   // the editor's Text before the load
+        QString value;   // the entry's value in the file
+        bool loads;
+    };
+    const Case cases[] = {
+        {"TIMESEC", "30", "+75.5", true},
+        {"TIMESEC", "30", "75,5", true},
+        {"TIMESEC", "30", "+6553.5", true},  // the invalid value, as the editor writes it
+        {"TIMESEC", "30", "+12.0  ", true},  // trailing blanks, which the file keeps
+        {"TIMESEC", "30", "abc", false},
+        {"TIMESEC", "30", "12x", false},
+        {"TIMESEC", "30", "+75.5 s", false},
+        {"TIMESEC", "30", "1e3", false},
+        {"LEVPERCENT", "50", "+42.5", true},
+        {"LEVPERCENT", "50", "+163.835", true},
+        {"LEVPERCENT", "50", "42%", false},
+        {"COUNT", "10", "+1234", true},
+        {"COUNT", "10", "12a", false},
+        {"COUNTINC", "10", "-12", true},
+        {"COUNTINC", "10", "-12-", false},
+        {"COUNTF", "10", "+1.5E+03", true},
+        {"COUNTF", "10", "1500,25", true},
+        {"COUNTF", "10", "1.5E", false},
+        {"COUNTF", "10", "viele", false},
+        {"RESF", "1000", "+1.0973E+03", true},
+        {"RESF", "1000", "1097 Ohm", false},
+        {"TEMP_UNI", "80", "+81.5", true},
+        {"TEMP_UNI", "80", "abc", false},
+        {"TEMP_UNI", "80", "81.5C", false},
+        {"TEMP_DELTA", "1", "-2.5", true},
+        {"TEMP_DELTA", "1", "-2.5K", false},
+        {"SWITCH", "50 1", "+50.5 1", true},
+        {"SWITCH", "50 1", "+0.0 -1", true},  // the invalid state
+        {"SWITCH", "50 1", "on 1", false},
+        {"SWITCH", "50 1", "+50.5 x", false},
+        {"SWITCH", "50 1", "+50.5", false},   // no state
+        {"LEVDISC", "ST_OFF", "ST_ON", true},
+        {"LEVDISC", "ST_OFF", "st_med", true},
+        {"LEVDISC", "ST_OFF", "ST_NUL", true},
+        {"LEVDISC", "ST_OFF", "ST_MAYBE", false},
+        {"LEVDISC", "ST_OFF", "ON", false},
+        {"LEVDISC", "ST_OFF", "ST_ON ", false},
+        {"SHAPE_LEVDISC_ON_OFF", "ST_OFF", "ST_ON", true},
+        {"SHAPE_LEVDISC_ON_OFF", "ST_OFF", "ST_NUL", true},
+        {"SHAPE_LEVDISC_ON_OFF", "ST_OFF", "ST_MAYBE", false},
+        {"SHAPE_LEVDISC_TRIPLE", "ST_OFF", "ST_MED", true},
+        {"SHAPE_LEVDISC_TRIPLE", "ST_OFF", "MED", false},
+        {"SHAPE_SWITCH_4x", "0 0", "+100.0 1", true},
+        {"SHAPE_SWITCH_4x", "0 0", "100 on", false},
+        {"SHAPE_STATE_X", state, "0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0", true},
+        {"SHAPE_STATE_X", state, "0,1,x,0,0,0,0,0,0,0,0,0,0,0,0,0", false},
+        {"UCPTSensorTab", table, tableWith("-25.0", "-26.0"), true},
+        {"UCPTSensorTab", table, tableWith("-25.0", "abc"), false},
+        {"UCPTSensorTab", table, tableWith("+25.0", "+25.0x"), false},
+        {"UCPTSensorTab", table, tableWith("+1.0E+03", "+1.0E+03Ohm"), false},
+        {"UCPTSensorTab", table, tableWith("ST_ON", "ST_MAYBE"), false},
+        {"UCPTSensorTabX", tripleTable, tableWith("ST_ON", "ST_OFF"), true},
+        {"UCPTSensorTabX", tripleTable, tableWith("ST_ON", "MED"), false},
+    };
+    for (const auto& [locale, mark] :
+         {std::pair{lnstest::pointLocale(), "."}, std::pair{lnstest::commaLocale(), ","}}) {
+        lns::setLocaleOverride(locale);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.type) + " '" + c.value.toStdString() + "' under " + mark);
+            auto first = boundEditor("TIMESEC", "Node:first|0", QStringLiteral("30"));
+            auto edited = boundEditor(c.type, "Node:edited|1", c.start);
+            const QString firstBefore = first->property("Text").toString();
+            const QString editedBefore = edited->property("Text").toString();
+            writeBytes(file, "\"%0%KT-Sorvik%0%\r\n%1%D\r\n%1%\r\n%2%Node:first|0%2%\r\n%3%f%3%\r\n%4%+45.5%4%\r\n"
+                             "%1%D\r\n%1%\r\n%2%Node:edited|1%2%\r\n%3%f%3%\r\n%4%"
+                                 + c.value.toLatin1() + "%4%\r\n\"\r\n");
+            boxes.shown.clear();
+            EditorStore loading(folder.path(), {first.get(), edited.get()});
+            dialogs.choose(file);
+            loading.store.Load_Click();
+
+            const QStringList shown = boxes.texts();
+            if (c.loads) {
+                EXPECT_EQ(shown.size(), 1) << "only the information box: " << shown.join('\n').toStdString();
+                EXPECT_NE(first->property("Text").toString(), firstBefore);
+                continue;
+            }
+            ASSERT_EQ(shown.size(), 2) << shown.join('\n').toStdString();
+            EXPECT_TRUE(shown[1].startsWith("DUMP: UCPT-Objekt und UCPT-Control passen nicht zueinander"));
+            EXPECT_TRUE(shown[1].contains("\r\nObject-Name   : Node:edited|1\r\n")) << shown[1].toStdString();
+            EXPECT_TRUE(shown[1].contains("\r\nObject-Wert   : " + c.value + "\r\n")) << shown[1].toStdString();
+            EXPECT_EQ(first->property("Text").toString(), firstBefore);
+            EXPECT_EQ(edited->property("Text").toString(), editedBefore);
+            for (const auto* e : {first.get(), edited.get()})
+                EXPECT_NE(e->property("ForeColor").toUInt(), 255u) << e->metaObject()->className() << " is not marked";
+        }
+    }
+}
+
 // The store asks Accepts_byExtern before it applies any value: every editor
 // answers it as its Modify_byExtern then does, and the question changes
 // nothing, under either decimal mark, for a value from a file or not.
