@@ -12,6 +12,7 @@
 #include "platform/automation/AutomationServer.h"
 #include "platform/automation/BusTypes.h"
 #include "platform/automation/ServerRegistration.h"
+#include "platform/root/SqlitePages.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -135,6 +136,7 @@ int Main(const QStringList& arguments)
 int runPlugin(int argc, char** argv, const ProfileConstants& constants)
 {
     lns::buildTypeTableBeforeTheBus();
+    lns::takeSqlitePagesAsRead();
     setProfileConstants(&constants);
     installSupportedCommandRegistration();
     QStringList arguments;
