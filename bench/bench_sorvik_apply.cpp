@@ -4,8 +4,9 @@
 // window is shown. The two are timed as the click runs them (the figure the
 // goal is for) and with the repaint that follows each (for information), side
 // by side in alternating rounds (LNS_BENCH_ROUNDS, 30 by
-// default), the log growing as in use; the log costs at most a fifth of the
-// Apply.
+// default). The log already holds 10,000 lines when the rounds start, as
+// after a long commissioning session, and keeps growing as in use; its part
+// is held to at most a fifth of the Apply, as in a short session.
 #include "common/LateBinding.h"
 #include "framework/api/LNSPlugInAPI.h"
 #include "framework/engine/NvCpTable.h"
@@ -75,6 +76,9 @@ void logLines(lns::EchLog& log, const QStringList& lines, bool repaint)
         QCoreApplication::processEvents();
 }
 
+// The log's length when the rounds start.
+constexpr int filledLines = 10000;
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -92,8 +96,11 @@ int main(int argc, char** argv)
     const QStringList lines = log.texts();
     if (lines.size() != rows)
         bench::fail(QStringLiteral("%1 rows edited, %2 lines logged").arg(rows).arg(lines.size()));
-    // The log keeps growing from Apply to Apply, as it does in use: its
-    // scroll bar is there from the first one on.
+    // Apply after Apply until the log holds its long session's lines, shown
+    // and painted as they came; from there it keeps growing from Apply to
+    // Apply, as it does in use.
+    while (log.lines().size() < filledLines)
+        logLines(log, lines, true);
 
     const int rounds = bench::rounds(30);
     // Apply as the click runs it, and the same with the repaint that follows
