@@ -19,6 +19,7 @@
 #include "SorvikDemoRoot.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -96,13 +97,21 @@ int main(int argc, char** argv)
     const QStringList lines = log.texts();
     if (lines.size() != rows)
         bench::fail(QStringLiteral("%1 rows edited, %2 lines logged").arg(rows).arg(lines.size()));
+    const int rounds = bench::rounds(30);
+    // A short session first, for information: the click's figures while the
+    // log holds its first few Applies' lines.
+    bench::SideBySide shortLog;
+    for (int i = 0; i < std::max(1, rounds / 3); ++i)
+        shortLog.round(i, [&] { logLines(log, lines, false); }, [&] { apply(*d.window, false); },
+                       [&] { d.editEveryPropertyEditor(); });
+    const qsizetype shortLength = log.lines().size();
     // Apply after Apply until the log holds its long session's lines, shown
     // and painted as they came; from there it keeps growing from Apply to
     // Apply, as it does in use.
     while (log.lines().size() < filledLines)
         logLines(log, lines, true);
+    const qsizetype longLength = log.lines().size();
 
-    const int rounds = bench::rounds(30);
     // Apply as the click runs it, and the same with the repaint that follows
     // (the log's lines laid out as they are shown): both side by side.
     bench::SideBySide click, shown;
@@ -116,8 +125,14 @@ int main(int argc, char** argv)
                 "after it %.2f ms, %.2f ms outside the log's lines and their repaint\n",
                 rows, click.floor.median(), click.floor.median() - click.measured.median(), shown.floor.median(),
                 shown.floor.median() - shown.measured.median());
+    const QByteArray shortWhat =
+        QStringLiteral("The log's part of Apply in a short session (up to %1 lines, for information)")
+            .arg(shortLength).toUtf8();
+    shortLog.print(shortWhat.constData(), "log lines", "Apply", 0);
     shown.print("The log's part of Apply with the repaint that follows each", "log lines", "Apply", 0);
-    click.print("The log's part of Apply", "log lines", "Apply", 0.2);
+    const QByteArray longWhat =
+        QStringLiteral("The log's part of Apply with the log holding %1 lines").arg(longLength).toUtf8();
+    click.print(longWhat.constData(), "log lines", "Apply", 0.2);
     d.window->hide();
     return 0;
 }

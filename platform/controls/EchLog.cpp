@@ -94,11 +94,15 @@ void EchLog::showPending()
         cursor.insertText(run, kind == LineKind::Error ? error : command);
     }
     cursor.endEditBlock();
-    // The scroll bar's end, set when the document grew, shows the last line;
-    // the cursor then goes there, as a line added always puts it.
+    // The scroll bar's end, set when the document grew, shows the last line.
     QScrollBar* bar = m_view->verticalScrollBar();
     bar->setValue(bar->maximum());
-    m_view->setTextCursor(cursor);
+    // The view's cursor goes after the last line, as every line added puts
+    // it; one already at the end moved there with the text (placing it anew
+    // would measure the last line again for nothing).
+    const QTextCursor shown = m_view->textCursor();
+    if (shown.hasSelection() || shown.position() != cursor.position())
+        m_view->setTextCursor(cursor);
     if (updating)
         viewport->setUpdatesEnabled(true);
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
@@ -184,8 +185,12 @@ TEST(EchLog, TheViewShowsEveryLineAsLoggedErrorsInRed)
                 std::optional<EchLog::Batch> batch;
                 if (batched)
                     batch.emplace(&log);
-                for (const EchLog::Line& line : c.lines)
-                    (line.kind == E ? log.setLogError(line.text) : log.setLogCommand(line.text));
+                for (const EchLog::Line& line : c.lines) {
+                    if (line.kind == E)
+                        log.setLogError(line.text);
+                    else
+                        log.setLogCommand(line.text);
+                }
             }
             EXPECT_EQ(view->toPlainText(), log.texts().join(QLatin1Char('\n')));
             ASSERT_EQ(view->document()->blockCount(), c.lines.size());
@@ -227,6 +232,14 @@ TEST(EchLog, ABatchScrollsToItsLastLineLayingOutOnlyTheLinesShown)
         EXPECT_EQ(view->textCursor().position(), document->characterCount() - 1);
         EXPECT_FALSE(view->textCursor().hasSelection());
     }
+    // A selection the user made goes when lines come.
+    QTextCursor selection(view->document());
+    selection.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    view->setTextCursor(selection);
+    addBatch(log, added, 1);
+    EXPECT_FALSE(view->textCursor().hasSelection());
+    EXPECT_EQ(view->textCursor().position(), view->document()->characterCount() - 1);
+    EXPECT_TRUE(view->viewport()->rect().contains(view->cursorRect()));
 
     // Filled while hidden (behind another tab), it shows its last line once
     // shown.
