@@ -4,8 +4,9 @@
 // window is shown. The two are timed as the click runs them (the figure the
 // goal is for) and with the repaint that follows each (for information), side
 // by side in alternating rounds (LNS_BENCH_ROUNDS, 30 by
-// default), the log growing as in use; the log costs at most a fifth of the
-// Apply.
+// default). The log already holds 10,000 lines when the rounds start, as
+// after a long commissioning session, and keeps growing as in use; its part
+// is held to at most a fifth of the Apply, as in a short session.
 #include "common/LateBinding.h"
 #include "framework/api/LNSPlugInAPI.h"
 #include "framework/engine/NvCpTable.h"
@@ -18,6 +19,7 @@
 #include "SorvikDemoRoot.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -75,6 +77,9 @@ void logLines(lns::EchLog& log, const QStringList& lines, bool repaint)
         QCoreApplication::processEvents();
 }
 
+// The log's length when the rounds start.
+constexpr int filledLines = 10000;
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -92,10 +97,21 @@ int main(int argc, char** argv)
     const QStringList lines = log.texts();
     if (lines.size() != rows)
         bench::fail(QStringLiteral("%1 rows edited, %2 lines logged").arg(rows).arg(lines.size()));
-    // The log keeps growing from Apply to Apply, as it does in use: its
-    // scroll bar is there from the first one on.
-
     const int rounds = bench::rounds(30);
+    // A short session first, for information: the click's figures while the
+    // log holds its first few Applies' lines.
+    bench::SideBySide shortLog;
+    for (int i = 0; i < std::max(1, rounds / 3); ++i)
+        shortLog.round(i, [&] { logLines(log, lines, false); }, [&] { apply(*d.window, false); },
+                       [&] { d.editEveryPropertyEditor(); });
+    const qsizetype shortLength = log.lines().size();
+    // Apply after Apply until the log holds its long session's lines, shown
+    // and painted as they came; from there it keeps growing from Apply to
+    // Apply, as it does in use.
+    while (log.lines().size() < filledLines)
+        logLines(log, lines, true);
+    const qsizetype longLength = log.lines().size();
+
     // Apply as the click runs it, and the same with the repaint that follows
     // (the log's lines laid out as they are shown): both side by side.
     bench::SideBySide click, shown;
@@ -109,8 +125,14 @@ int main(int argc, char** argv)
                 "after it %.2f ms, %.2f ms outside the log's lines and their repaint\n",
                 rows, click.floor.median(), click.floor.median() - click.measured.median(), shown.floor.median(),
                 shown.floor.median() - shown.measured.median());
+    const QByteArray shortWhat =
+        QStringLiteral("The log's part of Apply in a short session (up to %1 lines, for information)")
+            .arg(shortLength).toUtf8();
+    shortLog.print(shortWhat.constData(), "log lines", "Apply", 0);
     shown.print("The log's part of Apply with the repaint that follows each", "log lines", "Apply", 0);
-    click.print("The log's part of Apply", "log lines", "Apply", 0.2);
+    const QByteArray longWhat =
+        QStringLiteral("The log's part of Apply with the log holding %1 lines").arg(longLength).toUtf8();
+    click.print(longWhat.constData(), "log lines", "Apply", 0.2);
     d.window->hide();
     return 0;
 }

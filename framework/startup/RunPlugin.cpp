@@ -14,6 +14,7 @@
 #include "platform/automation/AutomationServer.h"
 #include "platform/automation/BusTypes.h"
 #include "platform/automation/ServerRegistration.h"
+#include "platform/root/SqlitePages.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -144,6 +145,7 @@ int Main(const QStringList& arguments)
 int runPlugin(int argc, char** argv, const ProfileConstants& constants)
 {
     lns::buildTypeTableBeforeTheBus();
+    lns::takeSqlitePagesAsRead();
     setProfileConstants(&constants);
     installSupportedCommandRegistration();
     QStringList arguments;

@@ -5,6 +5,8 @@
 
 #include <QPlainTextEdit>
 #include <QSaveFile>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -57,22 +59,52 @@ void EchLog::showPending()
 {
     if (m_shown >= m_lines.size())
         return;
-    QTextCursor cursor(m_view->document());
-    cursor.movePosition(QTextCursor::End);
+    // With the view's updates held while the lines go in and it scrolls to
+    // them, the scroll jumps to the end without laying out the lines passed
+    // on the way (they would only measure a pixel scroll); the view is
+    // painted once when updates resume. Only the lines that are shown get
+    // laid out, however long the log already is.
+    QWidget* viewport = m_view->viewport();
+    const bool updating = viewport->updatesEnabled();
+    if (updating)
+        viewport->setUpdatesEnabled(false);
+    QTextDocument* document = m_view->document();
+    QTextCursor cursor(document);
+    // Inside the edit block the cursor reaches the end without laying out
+    // the last line.
     cursor.beginEditBlock();
+    cursor.movePosition(QTextCursor::End);
     QTextCharFormat command;
     QTextCharFormat error;
     error.setForeground(Qt::red);
-    for (; m_shown < m_lines.size(); ++m_shown) {
-        const Line& line = m_lines.at(m_shown);
-        if (!m_view->document()->isEmpty())
-            cursor.insertBlock();
-        // Inserted as plain text: a logged value is never read as markup.
-        cursor.insertText(line.text, line.kind == LineKind::Error ? error : command);
+    // Each run of lines of one kind goes in as one text, a line break
+    // before each line but the log's first (a blank line too is a line);
+    // inserted as plain text, a logged value is never read as markup.
+    bool first = m_shown == 0;
+    QString run;
+    while (m_shown < m_lines.size()) {
+        const LineKind kind = m_lines.at(m_shown).kind;
+        run.clear();
+        for (; m_shown < m_lines.size() && m_lines.at(m_shown).kind == kind; ++m_shown) {
+            if (!first)
+                run += QLatin1Char('\n');
+            first = false;
+            run += m_lines.at(m_shown).text;
+        }
+        cursor.insertText(run, kind == LineKind::Error ? error : command);
     }
     cursor.endEditBlock();
-    m_view->moveCursor(QTextCursor::End);
-    m_view->ensureCursorVisible();
+    // The scroll bar's end, set when the document grew, shows the last line.
+    QScrollBar* bar = m_view->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    // The view's cursor goes after the last line, as every line added puts
+    // it; one already at the end moved there with the text (placing it anew
+    // would measure the last line again for nothing).
+    const QTextCursor shown = m_view->textCursor();
+    if (shown.hasSelection() || shown.position() != cursor.position())
+        m_view->setTextCursor(cursor);
+    if (updating)
+        viewport->setUpdatesEnabled(true);
 }
 
 QStringList EchLog::texts() const

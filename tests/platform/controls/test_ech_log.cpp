@@ -1,11 +1,15 @@
 #include "platform/controls/EchLog.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace lns;
 
@@ -15,6 +19,14 @@ QByteArray contents(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// One Apply's lines: `count` settings written, numbered from `from`.
+void addBatch(EchLog& log, int from, int count)
+{
+    const EchLog::Batch batch(&log);
+    for (int i = from; i < from + count; ++i)
+        log.setLogCommand(QStringLiteral("UCPTTempSetpoint[%1] = +21.5").arg(i));
 }
 
 TEST(EchLog, CommandAndErrorLinesAppendInOrder)
@@ -146,4 +158,98 @@ TEST(EchLog, ABatchShowsItsLinesAtItsEndAndAnErrorAtOnce)
         log.setLogCommand(QStringLiteral("after"));
     }
     EXPECT_EQ(view->toPlainText(), QStringLiteral("after"));
+}
+
+// The view's lines as shown, with their colour.
+TEST(EchLog, TheViewShowsEveryLineAsLoggedErrorsInRed)
+{
+    struct Case {
+        const char* name;
+        QList<EchLog::Line> lines;
+    };
+    const EchLog::LineKind C = EchLog::LineKind::Command, E = EchLog::LineKind::Error;
+    const QList<Case> cases = {
+        {"commands and errors in runs", {{C, "a = 1"}, {C, "b = 2"}, {E, "Error updating b"}, {E, "No answer"}, {C, "c = 3"}}},
+        {"an error first", {{E, "Error updating a"}, {C, "b = 2"}}},
+        {"blank lines first and between", {{C, ""}, {C, ""}, {E, "Error updating a"}, {C, ""}, {C, "b = 2"}}},
+        {"markup and a tab", {{C, "<b>UCPTHyst</b> = +0.5"}, {E, "x\t&amp;"}}},
+    };
+    // In one batch, and each line shown as it comes.
+    for (const bool batched : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (batched ? ", batched" : ", line by line"));
+            EchLog log;
+            const auto* view = log.findChild<QPlainTextEdit*>();
+            ASSERT_NE(view, nullptr);
+            {
+                std::optional<EchLog::Batch> batch;
+                if (batched)
+                    batch.emplace(&log);
+                for (const EchLog::Line& line : c.lines) {
+                    if (line.kind == E)
+                        log.setLogError(line.text);
+                    else
+                        log.setLogCommand(line.text);
+                }
+            }
+            EXPECT_EQ(view->toPlainText(), log.texts().join(QLatin1Char('\n')));
+            ASSERT_EQ(view->document()->blockCount(), c.lines.size());
+            for (int i = 0; i < c.lines.size(); ++i) {
+                const QTextBlock block = view->document()->findBlockByNumber(i);
+                EXPECT_EQ(block.text(), c.lines[i].text) << i;
+                if (block.text().isEmpty())
+                    continue;
+                const bool red = block.begin().fragment().charFormat().foreground().color() == QColor(Qt::red);
+                EXPECT_EQ(red, c.lines[i].kind == E) << i;
+            }
+        }
+}
+
+// A long log on screen: each batch scrolls to its last line and lays out no
+// more lines than the view shows, whatever came before.
+TEST(EchLog, ABatchScrollsToItsLastLineLayingOutOnlyTheLinesShown)
+{
+    EchLog log;
+    log.resize(400, 160);
+    log.show();
+    auto* view = log.findChild<QPlainTextEdit*>();
+    ASSERT_NE(view, nullptr);
+    const int shown = view->viewport()->height() / view->fontMetrics().lineSpacing() + 1;
+    int added = 0;
+    for (int round = 0; round < 3; ++round) {
+        addBatch(log, added, 300);
+        added += 300;
+        QCoreApplication::processEvents();
+
+        QTextDocument* document = view->document();
+        EXPECT_EQ(document->blockCount(), added);
+        int laidOut = 0;
+        for (int i = added - 300; i < added; ++i)
+            laidOut += document->findBlockByNumber(i).layout()->lineCount() > 0;
+        EXPECT_LE(laidOut, shown) << "round " << round;
+        // The last line is on screen, the cursor after it.
+        EXPECT_TRUE(view->viewport()->rect().contains(view->cursorRect())) << "round " << round;
+        EXPECT_EQ(view->textCursor().position(), document->characterCount() - 1);
+        EXPECT_FALSE(view->textCursor().hasSelection());
+    }
+    // A selection the user made goes when lines come.
+    QTextCursor selection(view->document());
+    selection.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    view->setTextCursor(selection);
+    addBatch(log, added, 1);
+    EXPECT_FALSE(view->textCursor().hasSelection());
+    EXPECT_EQ(view->textCursor().position(), view->document()->characterCount() - 1);
+    EXPECT_TRUE(view->viewport()->rect().contains(view->cursorRect()));
+
+    // Filled while hidden (behind another tab), it shows its last line once
+    // shown.
+    EchLog hidden;
+    hidden.resize(400, 160);
+    addBatch(hidden, 0, 300);
+    hidden.show();
+    QCoreApplication::processEvents();
+    const auto* hiddenView = hidden.findChild<QPlainTextEdit*>();
+    EXPECT_TRUE(hiddenView->viewport()->rect().contains(hiddenView->cursorRect()));
+    // At the foot of the view, a screenful of lines above it.
+    EXPECT_GT(hiddenView->cursorRect().top(), hiddenView->viewport()->height() / 2);
 }
