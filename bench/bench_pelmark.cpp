@@ -182,6 +182,10 @@ void markerFilesSideBySide()
         {"entries on one line, each followed by a descriptor marker", "%2%e#%2%%3%f%3%%4%v#%4%%1%"},
         {"whole entries", "%1%D\r\n%1%\r\n%2%e#%2%\r\n%3%f%3%\r\n%4%v#%4%\r\n"},
     };
+    // The allocator keeps what a load freed, so rounds of either size read
+    // into pages already mapped: otherwise only the 1 MiB rounds, whose
+    // buffers glibc maps afresh and returns each time, pay the kernel for
+    // new pages, and the ratio measures that rather than the reading.
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
