@@ -4,7 +4,7 @@
 // value. After the single benchmarks, the window's read path and a plain
 // prepared SQLite point read of the same rows in the same file are timed side
 // by side in alternating rounds (LNS_BENCH_ROUNDS, 200 by default) and their
-// ratio printed with its goal: the window's path costs at most 1.5 times the
+// ratio printed with its goal: the window's path costs at most 1.10 times the
 // plain read.
 #include "platform/objectserver/CpPath.h"
 #include "platform/objectserver/DeviceDescription.h"
@@ -231,7 +231,7 @@ void windowPathOverPlainReads()
         runs.round(i, [&] { readAsTheWindowDoes(d); }, [&] { p.readAll(); });
     // Shown per value, in microseconds.
     runs.print("Reading a value: the window's path over a plain prepared point read", "window", "plain",
-               1.5, 1000.0 / d.values(), "us");
+               1.10, 1000.0 / d.values(), "us");
 }
 
 } // namespace
