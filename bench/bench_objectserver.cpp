@@ -65,15 +65,16 @@ Demo& demo()
 }
 
 // What a device command's ReadInitValues does: one read scope, the device's
-// NV collection and one property finder for the command, then every NV by
-// its index and every CP through its path, and each value.
+// NV collection and one property finder for the command (taking NV owners
+// from that collection), then every NV by its index and every CP through its
+// path, and each value.
 void readAsTheWindowDoes(Demo& d)
 {
     d.server->clearCallLog();
     const lns::ReadScope reads(d.device);
     const auto iface = d.device.Interface();
     const auto nvs = iface.NetworkVariables();
-    lns::ConfigPropertyFinder finder(iface);
+    lns::ConfigPropertyFinder finder(iface, nvs);
     for (int index : d.nvIndexes)
         benchmark::DoNotOptimize(nvs.Item(index).Value());
     for (const QString& path : d.cpPaths)
