@@ -17,10 +17,11 @@ void EditField::setFieldText(const QString& text)
     showText();
 }
 
-void EditField::setDisplayFormat(DisplayFormat format)
+void EditField::setDisplayFormat(DisplayFormat format, bool showNow)
 {
     m_format = std::move(format);
-    showText();
+    if (showNow)
+        showText();
 }
 
 void EditField::showText()

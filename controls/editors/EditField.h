@@ -28,7 +28,9 @@ public:
     // field has no focus it is shown through the display format.
     QString fieldText() const { return m_text; }
     void setFieldText(const QString& text);
-    void setDisplayFormat(DisplayFormat format);
+    // Shows the text through the new format at once, unless the caller sets
+    // the text right after (which shows it).
+    void setDisplayFormat(DisplayFormat format, bool showNow = true);
 
     lns::ColorNumber backColor() const { return m_back; }
     void setBackColor(lns::ColorNumber color);
