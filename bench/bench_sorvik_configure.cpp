@@ -145,17 +145,20 @@ void BareWindow(benchmark::State& state)
     }
 }
 
-void ConfigureCommand(benchmark::State& state)
+// The configure command on the device of that network, once per iteration.
+void configureCommands(benchmark::State& state, const QString& network)
 {
     demo();
     for (auto _ : state) {
-        auto api = configure();
+        auto api = configure(network);
         state.PauseTiming();
         api.reset();
         unload();
         state.ResumeTiming();
     }
 }
+
+void ConfigureCommand(benchmark::State& state) { configureCommands(state, QStringLiteral("Demo")); }
 
 // The window and the open network, without the device command.
 void OpenNetworkOnly(benchmark::State& state)
@@ -172,17 +175,7 @@ void OpenNetworkOnly(benchmark::State& state)
     }
 }
 
-void ConfigureCommandOnTheBigDevice(benchmark::State& state)
-{
-    demo();
-    for (auto _ : state) {
-        auto api = configureBig();
-        state.PauseTiming();
-        api.reset();
-        unload();
-        state.ResumeTiming();
-    }
-}
+void ConfigureCommandOnTheBigDevice(benchmark::State& state) { configureCommands(state, BigNetwork); }
 
 BENCHMARK(OpenNetworkOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareWindow)->Unit(benchmark::kMillisecond);
