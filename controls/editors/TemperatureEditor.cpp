@@ -66,7 +66,8 @@ void TemperatureEditor::showDisplayValue(Fixed v)
     } else {
         v = clampToDisplayRange(v).roundedTo(2);
     }
-    field()->setFieldText(formatNumber(v, m_pattern, numberLocale().decimalMark));
+    // In the display pattern already: the display format would give the same.
+    field()->setDisplayedFieldText(formatNumber(v, m_pattern, numberLocale().decimalMark));
 }
 
 void TemperatureEditor::writeField(Fixed sysValue)
