@@ -134,6 +134,19 @@ std::unique_ptr<fw::LNSPlugInAPI> configure(const QString& network = QStringLite
 
 std::unique_ptr<fw::LNSPlugInAPI> configureBig() { return configure(BigNetwork); }
 
+// The database rows one configure command on the device of that network reads
+// (opening the network included), from a window built for it.
+quint64 rowsReadByConfigure(const QString& network)
+{
+    quint64 rows = 0;
+    auto api = configure(network);
+    if (fw::processState().ObjectServer)
+        rows = fw::processState().ObjectServer->rowsRead();
+    api.reset();
+    unload();
+    return rows;
+}
+
 void BareWindow(benchmark::State& state)
 {
     demo();
@@ -257,7 +270,10 @@ void configureOverItsFloor()
                     "configure", "floor", 1.25);
     overBare.print("KT-Sorvik configure command over the bare window (for information)", "configure", "bare window",
                    0);
-    std::printf("The big device: %d NVs and %d CPs\n", demo().bigNvs, demo().bigCps);
+    std::printf("The big device: %d NVs and %d CPs; database rows one configure reads: %llu on the big device, "
+                "%llu on the demo device\n",
+                demo().bigNvs, demo().bigCps, static_cast<unsigned long long>(rowsReadByConfigure(BigNetwork)),
+                static_cast<unsigned long long>(rowsReadByConfigure(QStringLiteral("Demo"))));
     bigOverDemo.print("KT-Sorvik configure command on the big device over the demo device", "big device",
                       "demo device", 1.03);
 }
