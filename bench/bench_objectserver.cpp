@@ -4,7 +4,7 @@
 // value. After the single benchmarks, the window's read path and a plain
 // prepared SQLite point read of the same rows in the same file are timed side
 // by side in alternating rounds (LNS_BENCH_ROUNDS, 200 by default) and their
-// ratio printed with its goal: the window's path costs at most 1.5 times the
+// ratio printed with its goal: the window's path costs at most 1.10 times the
 // plain read.
 #include "platform/objectserver/CpPath.h"
 #include "platform/objectserver/DeviceDescription.h"
@@ -65,15 +65,16 @@ Demo& demo()
 }
 
 // What a device command's ReadInitValues does: one read scope, the device's
-// NV collection and one property finder for the command, then every NV by
-// its index and every CP through its path, and each value.
+// NV collection and one property finder for the command (taking NV owners
+// from that collection), then every NV by its index and every CP through its
+// path, and each value.
 void readAsTheWindowDoes(Demo& d)
 {
     d.server->clearCallLog();
     const lns::ReadScope reads(d.device);
     const auto iface = d.device.Interface();
     const auto nvs = iface.NetworkVariables();
-    lns::ConfigPropertyFinder finder(iface);
+    lns::ConfigPropertyFinder finder(iface, nvs);
     for (int index : d.nvIndexes)
         benchmark::DoNotOptimize(nvs.Item(index).Value());
     for (const QString& path : d.cpPaths)
@@ -231,7 +232,7 @@ void windowPathOverPlainReads()
         runs.round(i, [&] { readAsTheWindowDoes(d); }, [&] { p.readAll(); });
     // Shown per value, in microseconds.
     runs.print("Reading a value: the window's path over a plain prepared point read", "window", "plain",
-               1.5, 1000.0 / d.values(), "us");
+               1.10, 1000.0 / d.values(), "us");
 }
 
 } // namespace

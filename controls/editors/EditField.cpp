@@ -17,15 +17,23 @@ void EditField::setFieldText(const QString& text)
     showText();
 }
 
-void EditField::setDisplayFormat(DisplayFormat format)
+void EditField::setDisplayFormat(DisplayFormat format, bool showNow)
 {
     m_format = std::move(format);
-    showText();
+    if (showNow)
+        showText();
 }
 
-void EditField::showText()
+void EditField::setDisplayedFieldText(const QString& text)
 {
-    const QString shown = (!hasFocus() && m_format) ? m_format(m_text) : m_text;
+    m_text = text;
+    showAs(text);
+}
+
+void EditField::showText() { showAs((!hasFocus() && m_format) ? m_format(m_text) : m_text); }
+
+void EditField::showAs(const QString& shown)
+{
     if (QLineEdit::text() != shown)
         setText(shown);
 }

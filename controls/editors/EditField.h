@@ -28,7 +28,12 @@ public:
     // field has no focus it is shown through the display format.
     QString fieldText() const { return m_text; }
     void setFieldText(const QString& text);
-    void setDisplayFormat(DisplayFormat format);
+    // The same for a text the caller formatted as the display format would
+    // (its own pattern, in the locale of now): shown as it is.
+    void setDisplayedFieldText(const QString& text);
+    // Shows the text through the new format at once, unless the caller sets
+    // the text right after (which shows it).
+    void setDisplayFormat(DisplayFormat format, bool showNow = true);
 
     lns::ColorNumber backColor() const { return m_back; }
     void setBackColor(lns::ColorNumber color);
@@ -47,6 +52,7 @@ protected:
 private:
     void onTextEdited(const QString& text);
     void showText();
+    void showAs(const QString& shown);
     void applyPalette();
 
     QString m_text;

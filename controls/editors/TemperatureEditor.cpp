@@ -66,7 +66,8 @@ void TemperatureEditor::showDisplayValue(Fixed v)
     } else {
         v = clampToDisplayRange(v).roundedTo(2);
     }
-    field()->setFieldText(formatNumber(v, m_pattern, numberLocale().decimalMark));
+    // In the display pattern already: the display format would give the same.
+    field()->setDisplayedFieldText(formatNumber(v, m_pattern, numberLocale().decimalMark));
 }
 
 void TemperatureEditor::writeField(Fixed sysValue)
@@ -165,7 +166,9 @@ QString TemperatureEditor::Adjust_SysFormat(const QString& NewFormat)
     return s;
 }
 
-QString TemperatureEditor::Adjust_VisFormat(const QString& NewFormat)
+QString TemperatureEditor::Adjust_VisFormat(const QString& NewFormat) { return adjustVisFormat(NewFormat, true); }
+
+QString TemperatureEditor::adjustVisFormat(const QString& NewFormat, bool showNow)
 {
     const QString n = units().detect(NewFormat);
     if (units().knows(m_visFormat)) {
@@ -180,28 +183,32 @@ QString TemperatureEditor::Adjust_VisFormat(const QString& NewFormat)
             max = std::min(max, to.max).roundedTo(2);
         }
         m_visRange = {min, max, to.zeroPoint, to.invalid};
-        applyDisplaySystem(to);
+        applyDisplaySystem(to, showNow);
     }
     refreshTip(m_sysFormat, n);
     return n;
 }
 
-void TemperatureEditor::applyDisplaySystem(const TemperatureUnitSystem& system)
+void TemperatureEditor::applyDisplaySystem(const TemperatureUnitSystem& system, bool showNow)
 {
     m_visRange.zeroPoint = system.zeroPoint;
     m_visRange.invalid = system.invalid;
     unitLabel()->setText(UnitText(system.unit));
     m_pattern = system.pattern;
-    field()->setDisplayFormat([this](const QString& text) {
-        const auto n = readNumber(text, numberLocale());
-        return n ? formatNumber(*n, m_pattern, numberLocale().decimalMark) : text;
-    });
+    field()->setDisplayFormat(
+        [this](const QString& text) {
+            const auto n = readNumber(text, numberLocale());
+            return n ? formatNumber(*n, m_pattern, numberLocale().decimalMark) : text;
+        },
+        showNow);
 }
 
 void TemperatureEditor::setVisFormat(const QString& format)
 {
+    // The field is written (and so shown, in the locale of now) once, with
+    // the value in the new display unit.
     const Fixed value = readField(true);
-    m_visFormat = Adjust_VisFormat(format);
+    m_visFormat = adjustVisFormat(format, false);
     writeField(value);
     markChanged(QStringLiteral("Vis_Format"));
 }
@@ -285,7 +292,16 @@ QString TemperatureEditor::tip(const QString& sys, const QString& vis) const
     return text;
 }
 
-void TemperatureEditor::refreshTip(const QString& sys, const QString& vis) { field()->setToolTip(tip(sys, vis)); }
+void TemperatureEditor::refreshTip(const QString& sys, const QString& vis)
+{
+    TipInputs inputs{sys,          vis, m_sysRange.min, m_sysRange.max, m_visRange.min, m_visRange.max,
+                     m_visRange.invalid, numberLocale().decimalMark};
+    if (m_tipInputs == inputs && field()->toolTip() == m_tipShown)
+        return;
+    m_tipShown = tip(sys, vis);
+    field()->setToolTip(m_tipShown);
+    m_tipInputs = std::move(inputs);
+}
 
 QString TemperatureEditor::toolTipText() const { return tip(m_sysFormat, m_visFormat); }
 

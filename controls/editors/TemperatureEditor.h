@@ -91,11 +91,27 @@ private:
     void showDisplayValue(Fixed value);
     Fixed clampToDisplayRange(Fixed value) const;
     bool isVisInvalid(Fixed value) const { return m_visRange.invalid && value == *m_visRange.invalid; }
-    // The display unit's label, pattern, zero point and invalid value.
-    void applyDisplaySystem(const TemperatureUnitSystem& system);
+    // The display unit's label, pattern, zero point and invalid value; the
+    // field shown through the pattern at once, unless the caller writes the
+    // field right after.
+    void applyDisplaySystem(const TemperatureUnitSystem& system, bool showNow = true);
+    QString adjustVisFormat(const QString& NewFormat, bool showNow);
     std::optional<Fixed> limitValue(const QVariant& limit) const;
     QString tip(const QString& sys, const QString& vis) const;
     void refreshTip(const QString& sys, const QString& vis);
+
+    // What the field's tooltip was last built from, and the text: the same
+    // inputs (the locale's decimal mark among them) give the same text, so it
+    // is built again only when one of them changed or the tooltip did.
+    struct TipInputs {
+        QString sys, vis;
+        Fixed sysMin, sysMax, visMin, visMax;
+        std::optional<Fixed> visInvalid;
+        QChar mark;
+        bool operator==(const TipInputs&) const = default;
+    };
+    std::optional<TipInputs> m_tipInputs;
+    QString m_tipShown;
 
     TemperatureEditorType m_type;
     QString m_sysFormat;

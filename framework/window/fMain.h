@@ -180,6 +180,8 @@ private:
     ControlArrays m_controls;
     // The current device's property look-up, taken anew at every device command.
     std::optional<lns::ConfigPropertyFinder> m_cpFinder;
+    // Whether DeviceNetworkVariables holds the NVs of the current device.
+    bool m_nvsOfCurrentDevice = false;
     bool m_ending = false;
     // The caption before the display format, taken at the first binding.
     QString m_captionBase;

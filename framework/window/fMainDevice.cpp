@@ -53,6 +53,7 @@ void fMain::processDeviceCommand(const lns::AppDevice& device, const SupportedCo
     dropPendingEdits();
     CurrentDevice = device;
     m_cpFinder.reset();
+    m_nvsOfCurrentDevice = false;
     const DeviceProfile& profile = deviceProfile();
     const bool resourcesPresent = !profile.checkResourceFiles || profile.checkResourceFiles();
     if (!resourcesPresent) {
@@ -160,8 +161,10 @@ bool fMain::InitDevice()
 
     if (runStep(box, [&] { InitNvCpTable(); }) == StepResult::Aborted)
         return failed();
-    if (runStep(box, [&] { DeviceNetworkVariables = CurrentDevice.Interface().NetworkVariables(); })
-        == StepResult::Aborted)
+    if (runStep(box, [&] {
+            DeviceNetworkVariables = CurrentDevice.Interface().NetworkVariables();
+            m_nvsOfCurrentDevice = true;
+        }) == StepResult::Aborted)
         return failed();
     m_echStsBar->setCommandObjectName(processState().CommandObjectPath);
 
@@ -289,7 +292,11 @@ std::optional<lns::ConfigProperty> fMain::FindConfigProperty(const QString& cpPa
     box.text = [](const QString& description, long number) { return description + QLatin1Char(' ') + QString::number(number); };
     std::optional<lns::ConfigProperty> found;
     if (runStep(box, [&] {
-            if (!m_cpFinder)
+            // NV owners come from the NVs the window reads, once it holds
+            // those of this device.
+            if (!m_cpFinder && m_nvsOfCurrentDevice)
+                m_cpFinder.emplace(CurrentDevice.Interface(), DeviceNetworkVariables);
+            else if (!m_cpFinder)
                 m_cpFinder.emplace(CurrentDevice.Interface());
             found = m_cpFinder->find(cpPath);
         }) != StepResult::Done)

@@ -10,6 +10,7 @@
 #include "platform/controls/EchLog.h"
 #include "platform/controls/EchStsBar.h"
 #include "platform/controls/TabControl.h"
+#include "platform/objectserver/ReadScope.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +21,11 @@ bool fMain::SetNvMonitoring(bool enable)
 {
     if (ConfiguredOnline) {
         Hourglass hourglass;
-        const StepBox box;
+        // The NVs are looked up in one read transaction instead of one each;
+        // a box waits with none open, and a retry reads anew.
+        const lns::ReadScope reads(CurrentDevice);
+        StepBox box;
+        box.beforeBox = [&reads] { reads.renew(); };
         auto aborted = [] {
             fProgress::unload();
             return false;

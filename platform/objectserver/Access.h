@@ -7,6 +7,9 @@
 #include <QSqlQuery>
 #include <QVariantList>
 
+#include <optional>
+#include <utility>
+
 namespace lns::detail {
 
 struct Access {
@@ -36,11 +39,13 @@ struct Access {
     // Rows: id, holder_kind, holder, nv_index, name, type_name, direction.
     static NetworkVariable nv(const Core& core, NetworkStore* net, const QVariantList& row);
     static NetworkVariable nv(const Core& core, NetworkStore* net, const QSqlQuery& row);
+    // Rows: id, name, type_name, direction, of the NV with that index.
+    static NetworkVariable nvAt(const Core& core, NetworkStore* net, int kind, qint64 holder, int nvIndex,
+                                const QSqlQuery& row);
     template <class Row>
     static NetworkVariable nvOf(const Core& core, NetworkStore* net, const Row& row);
     // Rows: id, name, scope, type_index.
     static ConfigProperty cp(const Core& core, NetworkStore* net, const QSqlQuery& row);
-    static ConfigProperty cp(const Core& core, NetworkStore* net, const HolderProperties::Row& row);
     // Rows: id, holder_kind, holder, lm_index, name, type_index.
     static LonMarkObject lmo(const Core& core, NetworkStore* net, const QSqlQuery& row);
 
@@ -53,6 +58,11 @@ struct Access {
     static OtherCollection none() { return OtherCollection(); }
     static void setName(NetworkInterface& ni, const QString& name) { ni.m_name = name; }
     static void setName(NetworkServiceDevice& d, const QString& name) { d.m_name = name; }
+    static void keepValue(NetworkVariable& nv, const QString& stored, quint64 snapshot)
+    {
+        nv.m_keptValue = stored;
+        nv.m_keptIn = snapshot;
+    }
     template <class F>
     static void setByIndex(NetworkVariableCollection& c, F f)
     {

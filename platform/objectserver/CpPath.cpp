@@ -47,6 +47,11 @@ QStringView headOf(QStringView text, QChar separator, QStringView* rest)
 
 ConfigPropertyFinder::ConfigPropertyFinder(Interface deviceInterface) : m_interface(std::move(deviceInterface)) {}
 
+ConfigPropertyFinder::ConfigPropertyFinder(Interface deviceInterface, NetworkVariableCollection nvs)
+    : m_interface(std::move(deviceInterface)), m_nvs(std::move(nvs))
+{
+}
+
 ConfigPropertyCollection& ConfigPropertyFinder::ownerProperties(QChar head, long long number)
 {
     // The owner's head letter and number in one key.

@@ -25,11 +25,15 @@ std::optional<ConfigProperty> findConfigProperty(const Interface& deviceInterfac
 
 // The same look-up for many paths of one device: the interface's LonMark
 // objects, NVs and each owner's property collection are taken once and kept
-// (their directories, never the values), so reading a whole device costs one
-// fetch per owner instead of two per path. For the life of one device command.
+// (their directories; values only for the read transaction they were read
+// in), so reading a whole device costs one fetch per owner it reads from,
+// whatever else the device holds. For the life of one device command.
 class ConfigPropertyFinder {
 public:
     explicit ConfigPropertyFinder(Interface deviceInterface);
+    // NV owners taken from a collection of the interface's NVs the caller
+    // holds (and reads NVs from) rather than one of the finder's own.
+    ConfigPropertyFinder(Interface deviceInterface, NetworkVariableCollection nvs);
     std::optional<ConfigProperty> find(const QString& cpPath);
 
 private:

@@ -128,8 +128,10 @@ QVariant Database::scalar(const char* sql, std::initializer_list<QVariant> value
     enterRead();
     QSqlQuery& q = run(sql, values);
     QVariant result;
-    if (q.next())
+    if (q.next()) {
+        ++m_rowsRead;
         result = q.value(0);
+    }
     q.finish();
     return result;
 }
@@ -143,6 +145,7 @@ QList<QVariantList> Database::rows(const char* sql, std::initializer_list<QVaria
     if (columns == 0)
         columns = q.record().count();
     while (q.next()) {
+        ++m_rowsRead;
         QVariantList row;
         row.reserve(columns);
         for (int c = 0; c < columns; ++c)

@@ -44,12 +44,17 @@ public:
             QSqlQuery& q;
             ~Finish() { q.finish(); }
         } finish{q};
-        while (q.next())
+        while (q.next()) {
+            ++m_rowsRead;
             f(static_cast<const QSqlQuery&>(q));
+        }
     }
     // A change; returns the rows affected.
     int change(const char* sql, std::initializer_list<QVariant> values = {});
     qint64 lastInsertId() const { return m_lastInsertId; }
+    // The rows the reads of this connection have read so far (of scalar(),
+    // rows() and forEachRow()).
+    quint64 rowsRead() const { return m_rowsRead; }
 
     // Reads that share one snapshot: while at least one read scope is open,
     // the reads of scalar() and rows() run in one read transaction (begun at
@@ -98,6 +103,7 @@ private:
     QHash<const char*, QSqlQuery*> m_statements;
     QHash<const char*, int> m_columns;  // result columns of each statement, counted once
     qint64 m_lastInsertId = 0;
+    quint64 m_rowsRead = 0;
     int m_readScopes = 0;
     bool m_reading = false;  // a read transaction of the open scopes is running
     quint64 m_snapshot = 0;  // the number of the last read transaction begun

@@ -24,14 +24,27 @@ detail::ServerCore& Handle::core() const
 
 // ---- ConfigProperty --------------------------------------------------------
 
+namespace {
+
+// The stored value of a row: kept with the handle while the read transaction
+// it was read in runs, else read now.
+QString storedValue(detail::Database& db, const QString& kept, quint64 keptIn, const char* sql, qint64 id)
+{
+    if (keptIn != 0 && db.snapshot() == keptIn)
+        return kept;
+    const QVariant v = db.scalar(sql, {id});
+    if (!v.isValid())
+        throw objectServerError(ErrorCode::ObjectNotFound);
+    return v.toString();
+}
+
+} // namespace
+
 QString ConfigProperty::Value() const
 {
     core().call("ConfigProperty", m_name, "Value");
     m_core->requireSystemOpen(m_net);
-    const QVariant v = db().scalar("SELECT value FROM cps WHERE id = ?", {m_id});
-    if (!v.isValid())
-        throw objectServerError(ErrorCode::ObjectNotFound);
-    return localValueText(v.toString());
+    return localValueText(storedValue(db(), m_keptValue, m_keptIn, "SELECT value FROM cps WHERE id = ?", m_id));
 }
 
 void ConfigProperty::SetValue(const QString& value) const
@@ -48,10 +61,8 @@ QString NetworkVariable::Value() const
 {
     core().call("NetworkVariable", m_name, "Value");
     m_core->requireSystemOpen(m_net);
-    const QVariant v = db().scalar("SELECT value FROM nvs WHERE id = ?", {m_id});
-    if (!v.isValid())
-        throw objectServerError(ErrorCode::ObjectNotFound);
-    return typeCarriesNumbers(m_typeName) ? localValueText(v.toString()) : v.toString();
+    const QString v = storedValue(db(), m_keptValue, m_keptIn, "SELECT value FROM nvs WHERE id = ?", m_id);
+    return typeCarriesNumbers(m_typeName) ? localValueText(v) : v;
 }
 
 void NetworkVariable::SetValue(const QString& value) const
@@ -189,26 +200,31 @@ NetworkVariableCollection Interface::NetworkVariables() const
                             {kind, holder}, [&](const QSqlQuery& row) { all.append(Access::nv(core, net, row)); });
         return all;
     });
-    // A handle taken for one NV by its index (a CP path does so) reads only
-    // that NV's row; a second index, or any other use, fetches the directory.
-    const auto first = std::make_shared<std::optional<NetworkVariable>>();
+    // Before the directory is fetched, an NV taken by its index reads its own
+    // row (with its value, kept for the read transaction it was read in) and
+    // is kept by index; copies of the handle share what it kept.
+    const auto byIndex = std::make_shared<QHash<int, NetworkVariable>>();
     NetworkVariableCollection c;
     static_cast<Collection<NetworkVariable>&>(c) =
         detail::directoryCollection(core, "NetworkVariableCollection", directory);
     Access::setByIndex(c, [=](int nvIndex) {
         core->call("NetworkVariableCollection", QString(), "Item", qint64{nvIndex});
         if (!directory->fetched()) {
-            if (*first && (*first)->Index() == nvIndex)
-                return **first;
-            if (!*first) {
-                const auto rows = net->db->rows("SELECT id, holder_kind, holder, nv_index, name, type_name, direction "
-                                                "FROM nvs WHERE holder_kind = ? AND holder = ? AND nv_index = ?",
-                                                {kind, holder, nvIndex});
-                if (rows.isEmpty())
-                    throw objectServerError(ErrorCode::ObjectNotFound);
-                *first = Access::nv(core, net, rows.first());
-                return **first;
-            }
+            if (const auto kept = byIndex->constFind(nvIndex); kept != byIndex->constEnd())
+                return *kept;
+            const quint64 snapshot = net->db->snapshot();
+            std::optional<NetworkVariable> found;
+            // The columns the key does not give (each column of a result
+            // costs its own share of every read).
+            net->db->forEachRow("SELECT id, name, type_name, direction, value FROM nvs "
+                                "WHERE holder_kind = ? AND holder = ? AND nv_index = ?",
+                                {kind, holder, nvIndex}, [&](const QSqlQuery& row) {
+                                    found = Access::nvAt(core, net, kind, holder, nvIndex, row);
+                                    Access::keepValue(*found, row.value(4).toString(), snapshot);
+                                });
+            if (!found)
+                throw objectServerError(ErrorCode::ObjectNotFound);
+            return *byIndex->insert(nvIndex, *found);
         }
         // The directory is in NV index order, and an index is unique in it.
         const QList<NetworkVariable>& all = directory->items();
@@ -274,17 +290,21 @@ NetworkVariable Access::nvOf(const Core& core, NetworkStore* net, const Row& row
 
 NetworkVariable Access::nv(const Core& core, NetworkStore* net, const QVariantList& row) { return nvOf(core, net, row); }
 
-NetworkVariable Access::nv(const Core& core, NetworkStore* net, const QSqlQuery& row) { return nvOf(core, net, row); }
-
-ConfigProperty Access::cp(const Core& core, NetworkStore* net, const HolderProperties::Row& row)
+NetworkVariable Access::nvAt(const Core& core, NetworkStore* net, int kind, qint64 holder, int nvIndex,
+                             const QSqlQuery& row)
 {
-    ConfigProperty p = make<ConfigProperty>(core, net);
-    p.m_id = row.id;
-    p.m_name = row.name;
-    p.m_scope = row.scope;
-    p.m_typeIndex = row.typeIndex;
-    return p;
+    NetworkVariable v = make<NetworkVariable>(core, net);
+    v.m_id = row.value(0).toLongLong();
+    v.m_holderKind = kind;
+    v.m_holder = holder;
+    v.m_index = nvIndex;
+    v.m_name = row.value(1).toString();
+    v.m_typeName = row.value(2).toString();
+    v.m_input = row.value(3).toInt() == 0;
+    return v;
 }
+
+NetworkVariable Access::nv(const Core& core, NetworkStore* net, const QSqlQuery& row) { return nvOf(core, net, row); }
 
 ConfigProperty Access::cp(const Core& core, NetworkStore* net, const QSqlQuery& row)
 {
@@ -323,24 +343,18 @@ ConfigPropertyCollection Access::cps(const Core& core, NetworkStore* net, Holder
     const int k = static_cast<int>(kind);
     const auto directory = std::make_shared<Directory<ConfigProperty>>([=] {
         QList<ConfigProperty> all;
+        // In a read scope the values come with the rows, kept for the read
+        // transaction they were read in: reading an owner's properties costs
+        // one fetch, whatever else the interface holds.
         if (const quint64 snapshot = net->db->snapshot()) {
-            HolderProperties& kept = net->properties;
-            if (kept.snapshot != snapshot || kept.kind != k || kept.holder != holder) {
-                kept = HolderProperties();
-                net->db->forEachRow("SELECT id, name, scope, type_index, owner_kind, owner_index FROM cps "
-                                    "WHERE holder_kind = ? AND holder = ? ORDER BY id",
-                                    {k, holder}, [&](const QSqlQuery& row) {
-                                        kept.byOwner[HolderProperties::ownerKey(row.value(4).toInt(),
-                                                                                row.value(5).toInt())]
-                                            .append({row.value(0).toLongLong(), row.value(1).toString(),
-                                                     row.value(2).toInt(), row.value(3).toInt()});
-                                    });
-                kept.snapshot = snapshot;
-                kept.kind = k;
-                kept.holder = holder;
-            }
-            for (const HolderProperties::Row& row : kept.byOwner.value(HolderProperties::ownerKey(ownerKind, ownerIndex)))
-                all.append(cp(core, net, row));
+            net->db->forEachRow("SELECT id, name, scope, type_index, value FROM cps WHERE holder_kind = ? "
+                                "AND holder = ? AND owner_kind = ? AND owner_index = ? ORDER BY id",
+                                {k, holder, ownerKind, ownerIndex}, [&](const QSqlQuery& row) {
+                                    ConfigProperty p = cp(core, net, row);
+                                    p.m_keptValue = row.value(4).toString();
+                                    p.m_keptIn = snapshot;
+                                    all.append(p);
+                                });
             return all;
         }
         net->db->forEachRow("SELECT id, name, scope, type_index FROM cps WHERE holder_kind = ? AND holder = ? "

@@ -121,6 +121,11 @@ private:
     QString m_name;
     int m_scope = 0;
     int m_typeIndex = 0;
+    // The value as stored, read with the row inside the read transaction
+    // numbered m_keptIn (0: none): Value() answers from it while that
+    // transaction runs, as a fresh read in it would.
+    QString m_keptValue;
+    quint64 m_keptIn = 0;
 };
 
 class NetworkVariable : public Handle {
@@ -153,10 +158,16 @@ private:
     QString m_name;
     QString m_typeName;
     bool m_input = false;
+    // As for ConfigProperty: the stored value read with the row, for the
+    // read transaction it was read in.
+    QString m_keptValue;
+    quint64 m_keptIn = 0;
 };
 
 // The NVs of an interface. Item(int) takes the NV index (as the device
 // numbers its NVs, from 0), not a position; ItemAt(position) is 1-based.
+// Until the collection's directory is fetched (by Count, a position or a
+// name), an NV taken by its index reads its own row alone, once per handle.
 class NetworkVariableCollection : public Collection<NetworkVariable> {
 public:
     NetworkVariableCollection() = default;

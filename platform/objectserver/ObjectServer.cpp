@@ -229,4 +229,13 @@ void ObjectServer::clearCallLog() { m_core->log.clear(); }
 
 void ObjectServer::setCallLogEnabled(bool on) { m_core->logEnabled = on; }
 
+quint64 ObjectServer::rowsRead() const
+{
+    quint64 rows = 0;
+    for (const auto& [id, net] : m_core->openedNetworks())
+        if (net->db)
+            rows += net->db->rowsRead();
+    return rows;
+}
+
 } // namespace lns

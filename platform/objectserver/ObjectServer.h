@@ -69,6 +69,9 @@ public:
     QStringList callLog() const;
     void clearCallLog();
     void setCallLogEnabled(bool on);
+    // The database rows read so far from the networks this server opened
+    // (what a read costs, whatever the calls it took).
+    quint64 rowsRead() const;
 
 Q_SIGNALS:
     // A monitored NV has a new value (text) or was read for the first time.

@@ -28,25 +28,6 @@ struct MonitorState {
     int index = 0;
 };
 
-// The configuration properties of one device or template, every owner's,
-// read in one query under one read transaction (Database::snapshot) and kept
-// while it runs: a device command that looks up the properties of each of
-// its owners reads them once instead of once per owner.
-struct HolderProperties {
-    struct Row {
-        qint64 id = 0;
-        QString name;
-        int scope = 0;
-        int typeIndex = 0;
-    };
-    quint64 snapshot = 0;
-    int kind = -1;
-    qint64 holder = 0;
-    QHash<qint64, QList<Row>> byOwner;  // by ownerKey()
-
-    static qint64 ownerKey(int ownerKind, int ownerIndex) { return (qint64(ownerKind) << 32) | quint32(ownerIndex); }
-};
-
 struct NetworkStore {
     qint64 id = 0;
     QString name;
@@ -58,7 +39,6 @@ struct NetworkStore {
     int systemFirstNumericSetting = 0;
     int systemSecondNumericSetting = 0;
     QHash<qint64, MonitorState> monitors;  // by NV row id
-    HolderProperties properties;
 };
 
 class ServerCore {

@@ -2,7 +2,9 @@
 #include "controls/editors/ControlFactory.h"
 #include "controls/editors/TEMP_UNI.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 
 using namespace orvalistest;
 using orvalis::TEMP_UNI;
@@ -107,6 +109,58 @@ TEST(TEMP_UNI, ToolTipFollowsUnitSystemsRangesAndLocale)
     EXPECT_EQ(editor->sysFormat(), QStringLiteral("#SI"));
     EXPECT_EQ(editor->field()->toolTip(),
               QStringLiteral(" SYS-mode:[#US_diff] -493,2...11303,1 DSP-mode:[#US] -461,2...100 Resolution:0,1"));
+}
+
+namespace {
+
+// The tooltip changes of a field and the texts it came to show.
+struct FieldWatch : QObject {
+    int tips = 0;
+    QStringList shown;
+    explicit FieldWatch(QLineEdit* field)
+    {
+        field->installEventFilter(this);
+        connect(field, &QLineEdit::textChanged, this, [this](const QString& text) { shown << text; });
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ToolTipChange)
+            ++tips;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(TEMP_UNI, TheSameFormatsAgainChangeNothingButAfterALocaleChangeReformatAtOnce)
+{
+    LocaleGuard guard(pointLocale());
+    auto editor = boundEditor<TEMP_UNI>("SNVT_temp#SI", "");
+    editor->setText(QStringLiteral("20.5"));
+    FieldWatch watch(editor->field());
+    // A binding sets the formats again, each as it was: neither the field
+    // nor its tooltip is built anew.
+    editor->setUcptFormat(QStringLiteral("SNVT_temp#SI"));
+    editor->setVisFormat(QString());
+    EXPECT_EQ(watch.tips, 0);
+    EXPECT_TRUE(watch.shown.isEmpty());
+    EXPECT_EQ(editor->field()->fieldText(), QStringLiteral("+20.50"));
+    // After a change of the locale the same display format writes the field
+    // and the tooltip in the new one at once (the field's number read as the
+    // new locale reads it).
+    lns::setLocaleOverride(commaLocale());
+    editor->setVisFormat(QString());
+    EXPECT_TRUE(editor->field()->fieldText().endsWith(QLatin1String(",00")));
+    ASSERT_EQ(watch.shown.size(), 1);
+    EXPECT_EQ(watch.shown.first(), editor->field()->fieldText());
+    EXPECT_EQ(watch.tips, 1);
+    EXPECT_EQ(editor->field()->toolTip(),
+              QStringLiteral(" SYS-mode:[#SI] -274...6279,5 DSP-mode:[] -274...6279,5 Resolution:0,1"));
+    // A tooltip set in between is built again by the next format.
+    editor->field()->setToolTip(QString());
+    editor->setUcptFormat(QStringLiteral("SNVT_temp#SI"));
+    EXPECT_EQ(editor->field()->toolTip(),
+              QStringLiteral(" SYS-mode:[#SI] -274...6279,5 DSP-mode:[] -274...6279,5 Resolution:0,1"));
 }
 
 TEST(TEMP_UNI, DescriptorAndHelpTexts)

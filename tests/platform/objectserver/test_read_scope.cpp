@@ -107,3 +107,88 @@ TEST_F(ServerFixture, PropertiesFoundInAReadScopeAreThoseFoundWithout)
         scoped << cp.Name();
     EXPECT_EQ(scoped, names);
 }
+
+namespace {
+
+// What a device command reads of the small device: every NV by its index and
+// every CP through its path, in one read scope, with one finder that takes
+// NV owners from the NV collection the reads use. The values in order, and
+// the rows the reads took from the database.
+struct DeviceRead {
+    QStringList values;
+    quint64 rows = 0;
+};
+
+DeviceRead readAsADeviceCommandDoes(lns::ObjectServer& server, const lns::AppDevice& device)
+{
+    static const QStringList paths{"C:0:17", "F:0/C:0:49", "F:0/C:3:4", "F:1/C:3:10", "N:3/C:3:6", "N:3/C:0:16"};
+    DeviceRead read;
+    const quint64 before = server.rowsRead();
+    const lns::ReadScope reads(device);
+    const auto iface = device.Interface();
+    const auto nvs = iface.NetworkVariables();
+    lns::ConfigPropertyFinder finder(iface, nvs);
+    for (int index : {0, 1, 3})
+        read.values << nvs.Item(index).Value();
+    for (const QString& path : paths)
+        read.values << finder.find(path)->Value();
+    read.rows = server.rowsRead() - before;
+    return read;
+}
+
+} // namespace
+
+TEST_F(ServerFixture, ADeviceCommandsReadsTakeTheRowsTheyShowWhateverElseTheDeviceHolds)
+{
+    const DeviceRead small = readAsADeviceCommandDoes(*server, device);
+    EXPECT_EQ(small.values, QStringList({"0", "+21.5", "+0.0 0", "Room 1", "60.0", "+0.5", "table 1", "+80.0",
+                                         "ST_OFF"}));
+    // The same device with a hundred more NVs, each with two CPs: none of
+    // them is read. (Its LonMark objects, whose positions the paths name,
+    // are the same few.)
+    lns::DeviceDescription big = lnstest::smallDevice(QStringLiteral("9C4B7205140A0409"));
+    for (int n = 10; n < 110; ++n) {
+        big.definition.networkVariables.append(
+            {n, QStringLiteral("nvoSpare%1").arg(n), QStringLiteral("SNVT_count"), lns::NvDirection::Output, "0"});
+        for (int k = 0; k < 2; ++k)
+            big.definition.configProperties.append(
+                {lns::CpOwner{lns::CpOwnerKind::Variable, n}, 3, 100 + k, QStringLiteral("UCPTspare"), "1"});
+    }
+    const lns::AppDevice bigDevice = lns::addAppDevice(system, QStringLiteral("Floor1/Big"), big);
+    const DeviceRead large = readAsADeviceCommandDoes(*server, bigDevice);
+    EXPECT_EQ(large.values, small.values);
+    EXPECT_EQ(large.rows, small.rows);
+    // Each NV's row with its value, the properties of each owner read from
+    // (6, with their values) and the interface's three LonMark objects, whose
+    // positions the paths give.
+    EXPECT_LE(small.rows, 3u + 6u + 3u);
+}
+
+TEST_F(ServerFixture, ValuesReadWithTheirRowsAreThoseOfTheSnapshotAndGiveWayToWrites)
+{
+    OtherServer other;
+    const lns::ReadScope reads(device);
+    const auto iface = device.Interface();
+    const auto nvs = iface.NetworkVariables();
+    lns::ConfigPropertyFinder finder(iface, nvs);
+    const lns::NetworkVariable nv = nvs.Item(1);
+    const std::optional<lns::ConfigProperty> cp = finder.find(QStringLiteral("N:3/C:3:6"));
+    ASSERT_TRUE(cp.has_value());
+    // Another process's writes are not seen while the snapshot lasts ...
+    other.device.Interface().NetworkVariables().Item(1).SetValue("+30.0");
+    lns::findConfigProperty(other.device.Interface(), "N:3/C:3:6")->SetValue("+70.0");
+    EXPECT_EQ(nv.Value(), "+21.5");
+    EXPECT_EQ(cp->Value(), "+80.0");
+    // ... and a write of this one ends it: every read after it is fresh.
+    device.Interface().ConfigProperties().Item(1).SetValue("Room 2");
+    EXPECT_EQ(nv.Value(), "+30.0");
+    EXPECT_EQ(cp->Value(), "+70.0");
+    EXPECT_EQ(nvs.Item(1).Value(), "+30.0");
+    // A handle kept beyond the scope reads anew.
+    reads.renew();
+    other.device.Interface().NetworkVariables().Item(1).SetValue("+31.0");
+    EXPECT_EQ(nv.Value(), "+31.0");
+    // A value read in a scope is converted for the locale of the moment it
+    // is asked for, as a fresh read is.
+    EXPECT_EQ(finder.find(QStringLiteral("F:0/C:3:4"))->Value(), "+0.5");
+}
