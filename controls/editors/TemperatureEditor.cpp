@@ -111,7 +111,10 @@ bool TemperatureEditor::setText(const QString& newText)
         writeField(m_sysRange.invalid.value_or(m_sysRange.zeroPoint));
         showWarningBack();
     }
-    raiseChange(text());
+    // The field was just written in the display pattern: reading Text back
+    // changes nothing in it, so it is read for a receiver of Change alone.
+    if (changeHeard())
+        raiseChange(text());
     markChanged(QStringLiteral("Text"));
     return true;
 }
@@ -307,8 +310,13 @@ QString TemperatureEditor::toolTipText() const { return tip(m_sysFormat, m_visFo
 
 QString TemperatureEditor::descriptor() const
 {
-    const QString see = QStringLiteral(" see LON :  %1 (%2)").arg(typeName()).arg(typeIndex());
-    return shortDescriptor(see.leftJustified(80));
+    // It names the editor's type alone: built once, at the first read (the
+    // store reads it at every registration).
+    if (m_descriptor.isNull()) {
+        const QString see = QStringLiteral(" see LON :  %1 (%2)").arg(typeName()).arg(typeIndex());
+        m_descriptor = shortDescriptor(see.leftJustified(80));
+    }
+    return m_descriptor;
 }
 
 void TemperatureEditor::initTypeProperties()
