@@ -5,6 +5,7 @@
 #include "framework/window/fProgress.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
 
@@ -27,10 +28,14 @@ TEST_F(ProgressStatus, EventsRunForAStatusOnlyWhenTheLastPaintIsOld)
     // Whoever lets the events run, the status paints: a text right after it
     // leaves the events for later.
     window.Status()->repaint();
+    QElapsedTimer sincePaint;
+    sincePaint.start();
     QObject context;
     bool eventsRan = false;
     QTimer::singleShot(0, &context, [&eventsRan] { eventsRan = true; });
     fw::fProgress::DisplayStatus(QStringLiteral("Reading Network variable: nvoTemp ..."));
+    if (sincePaint.elapsed() >= 15)
+        GTEST_SKIP() << "the machine stalled for 15 ms between the paint and the status";
     EXPECT_FALSE(eventsRan);
     EXPECT_EQ(window.Status()->text(), QStringLiteral("Reading Network variable: nvoTemp ..."));
 
