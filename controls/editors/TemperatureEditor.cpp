@@ -286,12 +286,16 @@ bool TemperatureEditor::setRangeMin(const QVariant& limit)
 QString TemperatureEditor::tip(const QString& sys, const QString& vis) const
 {
     const QChar mark = numberLocale().decimalMark;
-    QString text = QLatin1String(" SYS-mode:[") + sys + QLatin1String("] ") + m_sysRange.min.toString(mark)
-        + QLatin1String("...") + m_sysRange.max.toString(mark) + QLatin1String(" DSP-mode:[") + vis
-        + QLatin1String("] ") + m_visRange.min.toString(mark) + QLatin1String("...") + m_visRange.max.toString(mark)
-        + QLatin1String(" Resolution:") + m_type.resolution.toString(mark);
+    // Built in one buffer: every range edit and unit switch builds it anew.
+    QString text;
+    text.reserve(128);
+    text.append(QLatin1String(" SYS-mode:[")).append(sys).append(QLatin1String("] "));
+    text.append(m_sysRange.min.toString(mark)).append(QLatin1String("...")).append(m_sysRange.max.toString(mark));
+    text.append(QLatin1String(" DSP-mode:[")).append(vis).append(QLatin1String("] "));
+    text.append(m_visRange.min.toString(mark)).append(QLatin1String("...")).append(m_visRange.max.toString(mark));
+    text.append(QLatin1String(" Resolution:")).append(m_type.resolution.toString(mark));
     if (m_visRange.invalid)
-        text += QLatin1String(" InvalidVal:") + m_visRange.invalid->toString(mark);
+        text.append(QLatin1String(" InvalidVal:")).append(m_visRange.invalid->toString(mark));
     return text;
 }
 
