@@ -12,6 +12,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QtDebug>
 
 namespace orvalis {
@@ -68,15 +69,9 @@ SensorTableEditor::SensorTableEditor(const SensorTableDesign& design, QWidget* p
         m_resistances << cell<RESF>(m_frame, QStringLiteral("RESF1_%1").arg(i), 3720, top, 1815);
     }
 
-    for (int i = 0; i < Points; ++i) {
-        for (EditorFrame* c : {static_cast<EditorFrame*>(m_temperatures[i]), static_cast<EditorFrame*>(m_resistances[i])}) {
-            connect(c, &EditorFrame::Change, this,
-                    [this, i, c](const QString& raw) { Q_EMIT Change(short(i), raw, c->typeIndex()); });
+    for (int i = 0; i < Points; ++i)
+        for (EditorFrame* c : {static_cast<EditorFrame*>(m_temperatures[i]), static_cast<EditorFrame*>(m_resistances[i])})
             connect(c, &EditorFrame::KeyPress, this, &SensorTableEditor::cellKey);
-        }
-    }
-    connect(m_sensorType, &EditorFrame::Change, this,
-            [this](const QString& raw) { Q_EMIT Change(0, raw, m_sensorType->typeIndex()); });
     connect(m_sensorType, &EditorFrame::KeyPress, this, &SensorTableEditor::cellKey);
     connect(m_selector, &OptionSelector::KeyPress, this, &SensorTableEditor::measurementChosen);
 
@@ -86,6 +81,28 @@ SensorTableEditor::SensorTableEditor(const SensorTableDesign& design, QWidget* p
     // cells are locked; the selector shows its options only.
     m_selector->setMonitor(false);
     enableTable(m_tableEnabled);
+}
+
+void SensorTableEditor::connectNotify(const QMetaMethod& signal)
+{
+    QWidget::connectNotify(signal);
+    if (signal == QMetaMethod::fromSignal(&SensorTableEditor::Change))
+        forwardCellChanges();
+}
+
+void SensorTableEditor::forwardCellChanges()
+{
+    // The cells' Change reaches the table's receivers; with none, a cell
+    // spends nothing on building the raw value of each Text set.
+    if (m_forwardingChanges)
+        return;
+    m_forwardingChanges = true;
+    for (int i = 0; i < Points; ++i)
+        for (EditorFrame* c : {static_cast<EditorFrame*>(m_temperatures[i]), static_cast<EditorFrame*>(m_resistances[i])})
+            connect(c, &EditorFrame::Change, this,
+                    [this, i, c](const QString& raw) { Q_EMIT Change(short(i), raw, c->typeIndex()); });
+    connect(m_sensorType, &EditorFrame::Change, this,
+            [this](const QString& raw) { Q_EMIT Change(0, raw, m_sensorType->typeIndex()); });
 }
 
 SensorTableEditor::~SensorTableEditor()

@@ -142,8 +142,12 @@ Q_SIGNALS:
 protected:
     SensorTableEditor(const SensorTableDesign& design, QWidget* parent);
     void showEvent(QShowEvent* event) override;
+    // The cells' Change is forwarded once the table's Change has a receiver.
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
+    void forwardCellChanges();
+    bool m_forwardingChanges = false;
     bool m_hasValue = true;
     SensorTableShape shape() const;
     // A table text of a file in the form Text takes under the user's locale;

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QMetaClassInfo>
+#include <QMetaMethod>
 #include <QResizeEvent>
 #include <QtDebug>
 
@@ -140,6 +141,8 @@ bool EditorFrame::EndEdit()
 void EditorFrame::fieldLeft(EditField*) {}
 
 void EditorFrame::raiseChange(const QString& raw) { Q_EMIT Change(raw); }
+
+bool EditorFrame::changeHeard() const { return isSignalConnected(QMetaMethod::fromSignal(&EditorFrame::Change)); }
 
 void EditorFrame::reportUserEdit(short& keyAscii)
 {

@@ -195,6 +195,10 @@ protected:
     virtual bool holdsNumber() const { return false; }
     // Raises Change; an editor driven by a partner may turn it into KeyPress.
     virtual void raiseChange(const QString& raw);
+    // Whether anything receives Change: an editor whose raiseChange only
+    // emits it builds the raw value for a receiver alone (a program set with
+    // none connected spends nothing on it).
+    bool changeHeard() const;
     // The properties in the order they are read; the frame's new-editor step
     // and what follows a load or a save.
     virtual QList<StoredProperty> storedProperties();

@@ -36,7 +36,8 @@ QString FloatEditor::format(const DecimalNumber& value) const
 
 void FloatEditor::showFormatted(const QString& formatted)
 {
-    field()->setFieldText(formatted);
+    // In the display pattern already: the display format would give the same.
+    field()->setDisplayedFieldText(formatted);
     m_rawValue = readFloat(formatted, numberLocale()).value_or(0.0f);
 }
 
@@ -82,7 +83,8 @@ bool FloatEditor::setText(const QString& newText)
     if (!value) {
         showFormatted(format(DecimalNumber()));
         showWarningBack();
-        raiseChange(rawValue());
+        if (changeHeard())
+            raiseChange(rawValue());
     } else if (double(*value) < m_rangeMin.toDouble()) {
         showFormatted(format(limitDigits(m_rangeMin)));
         showWarningBack();
@@ -91,7 +93,8 @@ bool FloatEditor::setText(const QString& newText)
         showWarningBack();
     } else {
         showFormatted(format(m_type.widensShownValue ? generalDigits(double(*value)) : generalDigits(*value)));
-        raiseChange(rawValue());
+        if (changeHeard())
+            raiseChange(rawValue());
     }
     markChanged(QStringLiteral("Text"));
     return true;

@@ -111,7 +111,10 @@ bool TemperatureEditor::setText(const QString& newText)
         writeField(m_sysRange.invalid.value_or(m_sysRange.zeroPoint));
         showWarningBack();
     }
-    raiseChange(text());
+    // The field was just written in the display pattern: reading Text back
+    // changes nothing in it, so it is read for a receiver of Change alone.
+    if (changeHeard())
+        raiseChange(text());
     markChanged(QStringLiteral("Text"));
     return true;
 }
@@ -283,12 +286,16 @@ bool TemperatureEditor::setRangeMin(const QVariant& limit)
 QString TemperatureEditor::tip(const QString& sys, const QString& vis) const
 {
     const QChar mark = numberLocale().decimalMark;
-    QString text = QLatin1String(" SYS-mode:[") + sys + QLatin1String("] ") + m_sysRange.min.toString(mark)
-        + QLatin1String("...") + m_sysRange.max.toString(mark) + QLatin1String(" DSP-mode:[") + vis
-        + QLatin1String("] ") + m_visRange.min.toString(mark) + QLatin1String("...") + m_visRange.max.toString(mark)
-        + QLatin1String(" Resolution:") + m_type.resolution.toString(mark);
+    // Built in one buffer: every range edit and unit switch builds it anew.
+    QString text;
+    text.reserve(128);
+    text.append(QLatin1String(" SYS-mode:[")).append(sys).append(QLatin1String("] "));
+    text.append(m_sysRange.min.toString(mark)).append(QLatin1String("...")).append(m_sysRange.max.toString(mark));
+    text.append(QLatin1String(" DSP-mode:[")).append(vis).append(QLatin1String("] "));
+    text.append(m_visRange.min.toString(mark)).append(QLatin1String("...")).append(m_visRange.max.toString(mark));
+    text.append(QLatin1String(" Resolution:")).append(m_type.resolution.toString(mark));
     if (m_visRange.invalid)
-        text += QLatin1String(" InvalidVal:") + m_visRange.invalid->toString(mark);
+        text.append(QLatin1String(" InvalidVal:")).append(m_visRange.invalid->toString(mark));
     return text;
 }
 
@@ -307,8 +314,13 @@ QString TemperatureEditor::toolTipText() const { return tip(m_sysFormat, m_visFo
 
 QString TemperatureEditor::descriptor() const
 {
-    const QString see = QStringLiteral(" see LON :  %1 (%2)").arg(typeName()).arg(typeIndex());
-    return shortDescriptor(see.leftJustified(80));
+    // It names the editor's type alone: built once, at the first read (the
+    // store reads it at every registration).
+    if (m_descriptor.isNull()) {
+        const QString see = QStringLiteral(" see LON :  %1 (%2)").arg(typeName()).arg(typeIndex());
+        m_descriptor = shortDescriptor(see.leftJustified(80));
+    }
+    return m_descriptor;
 }
 
 void TemperatureEditor::initTypeProperties()

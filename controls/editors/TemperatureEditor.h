@@ -112,6 +112,7 @@ private:
     };
     std::optional<TipInputs> m_tipInputs;
     QString m_tipShown;
+    mutable QString m_descriptor; // built at the first read of UCPT_Descriptor
 
     TemperatureEditorType m_type;
     QString m_sysFormat;

@@ -3,6 +3,8 @@
 #include "common/LateBinding.h"
 #include "framework/window/TextBox.h"
 
+#include <QHash>
+#include <QMetaMethod>
 #include <QMetaObject>
 #include <QWidget>
 
@@ -48,12 +50,34 @@ bool clearControlValue(QObject* control)
            && QMetaObject::invokeMethod(control, "ClearValue", Qt::DirectConnection);
 }
 
+namespace {
+
+// The store's Register(QObject*, bool), looked up once per store class: a
+// window registers every editor it binds.
+QMetaMethod registerMethod(const QMetaObject* store)
+{
+    static QHash<const QMetaObject*, QMetaMethod> methods;
+    auto it = methods.constFind(store);
+    if (it == methods.constEnd())
+        it = methods.insert(store, store->method(store->indexOfMethod("Register(QObject*,bool)")));
+    return *it;
+}
+
+} // namespace
+
 bool registerWithStore(QObject* store, QObject* editor, bool byFormat)
 {
+    if (!store || !editor)
+        return false;
     bool done = false;
-    return store && editor
-           && QMetaObject::invokeMethod(store, "Register", Qt::DirectConnection, Q_RETURN_ARG(bool, done),
-                                        Q_ARG(QObject*, editor), Q_ARG(bool, byFormat))
+    const QMetaMethod method = registerMethod(store->metaObject());
+    if (!method.isValid() || method.returnType() != QMetaType::Bool)
+        // By name: what a store without that member answers (and warns) stays as it was.
+        return QMetaObject::invokeMethod(store, "Register", Qt::DirectConnection, Q_RETURN_ARG(bool, done),
+                                         Q_ARG(QObject*, editor), Q_ARG(bool, byFormat))
+               && done;
+    return method.invoke(store, Qt::DirectConnection, Q_RETURN_ARG(bool, done), Q_ARG(QObject*, editor),
+                         Q_ARG(bool, byFormat))
            && done;
 }
 

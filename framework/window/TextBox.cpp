@@ -39,9 +39,19 @@ void TextBox::paintColors()
 {
     // ForeColor and BackColor are those of an enabled box; a disabled one is
     // drawn as every disabled control is.
+    const QColor text = lns::toQColor(m_foreColor);
+    const QColor base = lns::toQColor(m_backColor);
     QPalette p = palette();
-    lns::setEnabledColor(p, QPalette::Text, lns::toQColor(m_foreColor));
-    lns::setEnabledColor(p, QPalette::Base, lns::toQColor(m_backColor));
+    const QPalette::ResolveMask mask = p.resolveMask();
+    bool same = testAttribute(Qt::WA_SetPalette);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        same = same && p.brush(group, QPalette::Text) == QBrush(text) && p.brush(group, QPalette::Base) == QBrush(base);
+    lns::setEnabledColor(p, QPalette::Text, text);
+    lns::setEnabledColor(p, QPalette::Base, base);
+    // Two colour numbers may name one colour (button text and window text):
+    // the box's own palette is set again only when it would differ.
+    if (same && p.resolveMask() == mask)
+        return;
     setPalette(p);
 }
 

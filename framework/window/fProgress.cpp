@@ -7,7 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QElapsedTimer>
+#include <QEvent>
 #include <QFont>
 
 namespace fw {
@@ -17,6 +17,14 @@ fProgress*& instance()
 {
     static fProgress* window = nullptr;
     return window;
+}
+
+// Since the status text last painted (whoever let the events run) or
+// DisplayStatus last let them run.
+QElapsedTimer& sinceStatusShown()
+{
+    static QElapsedTimer timer;
+    return timer;
 }
 } // namespace
 
@@ -45,6 +53,7 @@ fProgress::fProgress()
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(9.75);
     m_status->setFont(font);
+    m_status->installEventFilter(this);
 
     centreOnScreen(this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -81,11 +90,18 @@ void fProgress::DisplayStatus(const QString& text)
     window.m_status->setText(text);
     if (observer())
         observer()(text, window.isVisible());
-    static QElapsedTimer sinceEvents;
-    if (!sinceEvents.isValid() || sinceEvents.elapsed() >= 15) {
+    QElapsedTimer& since = sinceStatusShown();
+    if (!since.isValid() || since.elapsed() >= 15) {
         QCoreApplication::processEvents();
-        sinceEvents.start();
+        since.start();
     }
+}
+
+bool fProgress::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_status && event->type() == QEvent::Paint)
+        sinceStatusShown().start();
+    return QWidget::eventFilter(watched, event);
 }
 
 fProgress::StatusObserver& fProgress::observer()

@@ -20,8 +20,9 @@ public:
     // Shows the window if it is hidden, puts the text into Status and lets
     // pending events run, so the new text paints. A step that shows a status
     // per value (143 of them for one device) lets events run at most every
-    // 15 ms: painting costs more than reading a value, and no one can read
-    // the texts faster.
+    // 15 ms after the status last painted (by these events or any others):
+    // painting costs more than reading a value, and no one can read the
+    // texts faster.
     static void DisplayStatus(const QString& text);
 
     // Sees every text DisplayStatus shows, and whether the window was visible
@@ -30,6 +31,9 @@ public:
     static void setStatusObserver(StatusObserver observer);
 
     QLabel* Status() const { return m_status; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static StatusObserver& observer();
