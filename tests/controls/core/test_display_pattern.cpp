@@ -77,3 +77,30 @@ TEST(DisplayPattern, ScientificMantissaRoundsHalvesAwayFromZero)
     EXPECT_EQ(formatNumber(number("1234565"), u"+0.0####E+00", QLatin1Char('.'), HalfRounding::ToEven),
               QStringLiteral("+1.23456E+06"));
 }
+
+// The parsed patterns are kept by their text: every pattern still gives its
+// own text when more patterns than are kept take turns, when one pattern's
+// text begins another's, when the same text comes from another buffer, and
+// under either decimal mark.
+TEST(DisplayPattern, KeptPatternsGiveTheirOwnText)
+{
+    for (int round = 0; round < 3; ++round) {
+        for (int places = 1; places <= 40; ++places) {
+            const QString pattern = QStringLiteral("0.") + QString(places, QLatin1Char('0'));
+            const QString point = QStringLiteral("1.5") + QString(places - 1, QLatin1Char('0'));
+            SCOPED_TRACE(pattern.toStdString());
+            EXPECT_EQ(formatNumber(number("1.5"), pattern, QLatin1Char('.')), point);
+            EXPECT_EQ(formatNumber(number("1.5"), pattern, QLatin1Char(',')), QString(point).replace(u'.', u','));
+        }
+    }
+    const QString both = QStringLiteral("+0.0;(0.0)");
+    const QString longer = both + QStringLiteral(";\\z");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(formatNumber(number("-2"), QStringView(both).first(4), QLatin1Char('.')), QStringLiteral("-+2.0"));
+        EXPECT_EQ(formatNumber(number("-2"), both, QLatin1Char('.')), QStringLiteral("(2.0)"));
+        EXPECT_EQ(formatNumber(number("0"), both, QLatin1Char(',')), QStringLiteral("+0,0"));
+        EXPECT_EQ(formatNumber(number("0"), longer, QLatin1Char(',')), QStringLiteral("z"));
+        EXPECT_EQ(formatNumber(number("-2"), QStringView(longer).first(both.size()), QLatin1Char(',')),
+                  QStringLiteral("(2,0)"));
+    }
+}
