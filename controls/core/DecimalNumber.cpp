@@ -28,9 +28,18 @@ DecimalNumber DecimalNumber::fromDigits(bool negative, QByteArray digits, int ex
 
 DecimalNumber DecimalNumber::fromWhole(qint64 value)
 {
-    const bool negative = value < 0;
-    const quint64 magnitude = negative ? quint64(0) - quint64(value) : quint64(value);
-    return fromDigits(negative, QByteArray::number(magnitude), 0);
+    // The trailing zeros go into the exponent before the digits are written.
+    DecimalNumber n;
+    if (value == 0)
+        return n;
+    n.negative = value < 0;
+    quint64 magnitude = n.negative ? quint64(0) - quint64(value) : quint64(value);
+    for (; magnitude % 10 == 0; magnitude /= 10)
+        ++n.exponent;
+    char text[24];
+    const char* end = std::to_chars(text, text + sizeof text, magnitude).ptr;
+    n.digits = QByteArray(text, qsizetype(end - text));
+    return n;
 }
 
 DecimalNumber DecimalNumber::fromFixed(Fixed value)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace orvalis;
 
 namespace {
@@ -103,4 +105,20 @@ TEST(DisplayPattern, KeptPatternsGiveTheirOwnText)
         EXPECT_EQ(formatNumber(number("-2"), QStringView(longer).first(both.size()), QLatin1Char(',')),
                   QStringLiteral("(2,0)"));
     }
+}
+
+// Whole and fixed-point values as the count and fixed-point editors pass them.
+TEST(DisplayPattern, WholeAndFixedPointValues)
+{
+    const auto whole = [](qint64 v, const char16_t* pattern) {
+        return formatNumber(DecimalNumber::fromWhole(v), pattern, u'.');
+    };
+    EXPECT_EQ(whole(0, u"0;-0"), QStringLiteral("0"));
+    EXPECT_EQ(whole(-1200, u"0;-0"), QStringLiteral("-1200"));
+    EXPECT_EQ(whole(1200, u"#####0.0"), QStringLiteral("1200.0"));
+    EXPECT_EQ(whole(std::numeric_limits<qint64>::min(), u"0"), QStringLiteral("-9223372036854775808"));
+    EXPECT_EQ(whole(std::numeric_limits<qint64>::max(), u"0"), QStringLiteral("9223372036854775807"));
+    EXPECT_EQ(formatNumber(Fixed::fromRaw(200000), u"+###0.00", u','), QStringLiteral("+20,00"));
+    EXPECT_EQ(formatNumber(Fixed::fromRaw(-5), u"+##0.0##;-##0.0##", u'.'), QStringLiteral("+0.0"));
+    EXPECT_EQ(formatNumber(Fixed::fromRaw(-1235), u"0.000;-0.000", u'.'), QStringLiteral("-0.124"));
 }
