@@ -39,7 +39,7 @@ int SHAPE_SWITCH_4x::selectByText(const QString& text)
 {
     // The inner editor's text is always a level, one blank and a state.
     const lns::LocaleSettings s = lns::systemLocale();
-    const NumberLocale locale{s.decimalMark, s.groupMark.isNull() ? QString() : QString(s.groupMark)};
+    const NumberLocale locale = NumberLocale::of(s.decimalMark, s.groupMark);
     const qsizetype blank = text.indexOf(QLatin1Char(' '));
     const std::optional<qint32> level = blank < 0 ? std::nullopt : readWhole32(text.left(blank), locale);
     const std::optional<qint32> state = blank < 0 ? std::nullopt : readWhole32(text.mid(blank + 1), locale);

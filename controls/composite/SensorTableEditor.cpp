@@ -130,7 +130,7 @@ SensorTableShape SensorTableEditor::shape() const
 {
     const lns::LocaleSettings s = lns::systemLocale();
     return {m_sensorType->rangeMax().toInt(), LEVDISCTab::standard().names,
-            NumberLocale{s.decimalMark, s.groupMark.isNull() ? QString() : QString(s.groupMark)}};
+            NumberLocale::of(s.decimalMark, s.groupMark)};
 }
 
 bool SensorTableEditor::setText(const QString& newText)

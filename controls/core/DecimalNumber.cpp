@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace orvalis {
 
@@ -10,25 +11,35 @@ DecimalNumber DecimalNumber::fromDigits(bool negative, QByteArray digits, int ex
     qsizetype lead = 0;
     while (lead < digits.size() && digits[lead] == '0')
         ++lead;
-    digits.remove(0, lead);
-    while (!digits.isEmpty() && digits.endsWith('0')) {
-        digits.chop(1);
-        ++exponent;
-    }
+    qsizetype end = digits.size();
+    while (end > lead && digits[end - 1] == '0')
+        --end;
     DecimalNumber n;
-    if (digits.isEmpty())
+    if (end == lead)
         return n;
+    exponent += int(digits.size() - end);
+    if (lead > 0 || end < digits.size())
+        digits = digits.sliced(lead, end - lead);
     n.negative = negative;
-    n.digits = digits;
+    n.digits = std::move(digits);
     n.exponent = exponent;
     return n;
 }
 
 DecimalNumber DecimalNumber::fromWhole(qint64 value)
 {
-    const bool negative = value < 0;
-    const quint64 magnitude = negative ? quint64(0) - quint64(value) : quint64(value);
-    return fromDigits(negative, QByteArray::number(magnitude), 0);
+    // The trailing zeros go into the exponent before the digits are written.
+    DecimalNumber n;
+    if (value == 0)
+        return n;
+    n.negative = value < 0;
+    quint64 magnitude = n.negative ? quint64(0) - quint64(value) : quint64(value);
+    for (; magnitude % 10 == 0; magnitude /= 10)
+        ++n.exponent;
+    char text[24];
+    const char* end = std::to_chars(text, text + sizeof text, magnitude).ptr;
+    n.digits = QByteArray(text, qsizetype(end - text));
+    return n;
 }
 
 DecimalNumber DecimalNumber::fromFixed(Fixed value)
@@ -90,19 +101,19 @@ DecimalNumber DecimalNumber::rounded(int decimals, HalfRounding halves) const
         return *this;
     // Keep the digits whose power is at least -decimals.
     const qsizetype keep = qsizetype(digits.size()) - qsizetype(-decimals - exponent);
-    QByteArray kept = keep > 0 ? digits.left(keep) : QByteArray();
+    QByteArray kept = keep > 0 ? digits.first(keep) : QByteArray();
     // The dropped part compared with one half of the last kept place.
     int compare; // -1 below half, 0 exactly half, 1 above half
     if (keep < 0) {
         compare = -1; // the leading digit lies more than one place below
     } else {
-        const QByteArray dropped = digits.mid(keep);
-        if (dropped[0] > '5')
+        const char first = digits[keep];
+        if (first > '5')
             compare = 1;
-        else if (dropped[0] < '5')
+        else if (first < '5')
             compare = -1;
         else
-            compare = dropped.size() > 1 ? 1 : 0; // no trailing zeros are stored
+            compare = digits.size() - keep > 1 ? 1 : 0; // no trailing zeros are stored
     }
     bool up = compare > 0;
     if (compare == 0) {
@@ -122,7 +133,7 @@ DecimalNumber DecimalNumber::rounded(int decimals, HalfRounding halves) const
         else
             kept[i] = char(kept[i] + 1);
     }
-    return fromDigits(negative, kept, -decimals);
+    return fromDigits(negative, std::move(kept), -decimals);
 }
 
 std::optional<Fixed> DecimalNumber::toFixed() const

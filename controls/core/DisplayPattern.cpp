@@ -1,8 +1,9 @@
 #include "controls/core/DisplayPattern.h"
 
-#include <QList>
-
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
 
 namespace orvalis {
 
@@ -66,67 +67,138 @@ Section parseSection(QStringView p)
     return s;
 }
 
-struct Rendered {
-    QString text;
-    bool zero = false;
+// A pattern's sections as formatNumber uses them: the positive one, the
+// negative one (when the pattern has its own) and the zero one (likewise).
+struct ParsedPattern {
+    Section positive;
+    std::optional<Section> negative;
+    std::optional<Section> zero;
 };
 
-QString fractionText(const DecimalNumber& r, const Section& s)
+ParsedPattern parsePattern(QStringView pattern)
 {
-    QByteArray frac = r.fractionDigits(s.maxFraction);
-    while (frac.size() > s.minFraction && frac.endsWith('0'))
-        frac.chop(1);
-    return QString::fromLatin1(frac);
-}
-
-QString integerText(const DecimalNumber& r, const Section& s)
-{
-    QByteArray digits = r.integerDigits();
-    if (digits == "0" && s.minInteger == 0)
-        digits.clear();
-    while (digits.size() < s.minInteger)
-        digits.prepend('0');
-    return QString::fromLatin1(digits);
-}
-
-Rendered render(const DecimalNumber& magnitude, const Section& s, QChar mark, HalfRounding halves)
-{
-    Rendered out;
-    QString number;
-    if (!s.exponent) {
-        const DecimalNumber r = magnitude.rounded(s.maxFraction, halves);
-        out.zero = r.isZero();
-        number = integerText(r, s);
-        if (s.point)
-            number += mark + fractionText(r, s);
-    } else {
-        const int places = std::max(s.integerPlaces, 1);
-        int exp = 0;
-        DecimalNumber mantissa;
-        if (!magnitude.isZero()) {
-            exp = magnitude.leadingPower() - (places - 1);
-            mantissa = magnitude;
-            mantissa.exponent -= exp;
-            mantissa = mantissa.rounded(s.maxFraction, halves);
-            if (mantissa.leadingPower() >= places) { // 9.999995 rounded up to 10
-                ++exp;
-                --mantissa.exponent;
-            }
-        }
-        out.zero = mantissa.isZero();
-        Section whole = s;
-        whole.minInteger = std::max(s.minInteger, 1);
-        number = integerText(mantissa, whole);
-        if (s.point)
-            number += mark + fractionText(mantissa, s);
-        number += QLatin1Char('E');
-        if (exp < 0)
-            number += QLatin1Char('-');
-        else if (s.exponentPlus)
-            number += QLatin1Char('+');
-        number += QString::number(exp < 0 ? -exp : exp).rightJustified(s.exponentDigits, QLatin1Char('0'));
+    ParsedPattern parsed;
+    int index = 0;
+    for (QStringView part : pattern.tokenize(u';')) {
+        if (index == 0)
+            parsed.positive = parseSection(part);
+        else if (index == 1 && !part.isEmpty())
+            parsed.negative = parseSection(part);
+        else if (index == 2 && !part.isEmpty())
+            parsed.zero = parseSection(part);
+        ++index;
     }
-    out.text = s.prefix + number + s.suffix;
+    return parsed;
+}
+
+// The editors format with a handful of patterns, each many times over: the
+// patterns last parsed are kept by their text. Parsing depends on the
+// pattern's text alone (the decimal mark is applied when writing), so a kept
+// pattern can never be stale.
+const ParsedPattern& parsedPattern(QStringView pattern)
+{
+    struct Entry {
+        QString text;
+        ParsedPattern parsed;
+    };
+    static constexpr int Kept = 16;
+    thread_local std::array<Entry, Kept> kept;
+    thread_local int used = 0;
+    thread_local int next = 0; // the slot replaced when all are used
+    for (int i = 0; i < used; ++i)
+        if (kept[i].text == pattern)
+            return kept[i].parsed;
+    const int slot = used < Kept ? used++ : std::exchange(next, (next + 1) % Kept);
+    kept[slot] = {pattern.toString(), parsePattern(pattern)};
+    return kept[slot].parsed;
+}
+
+// A magnitude rounded as a section writes it: the number, or in exponent
+// form the mantissa and its power of ten.
+struct Rounded {
+    DecimalNumber number;
+    int exponent = 0;
+    bool zero() const { return number.isZero(); }
+};
+
+Rounded roundFor(const DecimalNumber& magnitude, const Section& s, HalfRounding halves)
+{
+    Rounded out;
+    if (!s.exponent) {
+        out.number = magnitude.rounded(s.maxFraction, halves);
+        return out;
+    }
+    if (magnitude.isZero())
+        return out;
+    const int places = std::max(s.integerPlaces, 1);
+    out.exponent = magnitude.leadingPower() - (places - 1);
+    DecimalNumber mantissa = magnitude;
+    mantissa.exponent -= out.exponent;
+    out.number = mantissa.rounded(s.maxFraction, halves);
+    if (out.number.leadingPower() >= places) { // 9.999995 rounded up to 10
+        ++out.exponent;
+        --out.number.exponent;
+    }
+    return out;
+}
+
+// The digit of a number at a power of ten ('0' where it holds none).
+char digitAt(const DecimalNumber& n, int power)
+{
+    const qsizetype index = qsizetype(n.digits.size()) - 1 - (power - n.exponent);
+    return index >= 0 && index < n.digits.size() ? n.digits[index] : '0';
+}
+
+// The integer digits, padded with zeros to minInteger; a zero integer part
+// shows as zeros only as far as minInteger asks.
+void appendInteger(QString& out, const DecimalNumber& r, int minInteger)
+{
+    const int count = r.isZero() || r.leadingPower() < 0 ? 0 : r.leadingPower() + 1;
+    for (int i = count; i < minInteger; ++i)
+        out += QLatin1Char('0');
+    for (int power = count - 1; power >= 0; --power)
+        out += QLatin1Char(digitAt(r, power));
+}
+
+// The fraction digits up to maxFraction, trailing zeros dropped down to minFraction.
+void appendFraction(QString& out, const DecimalNumber& r, const Section& s)
+{
+    int last = s.maxFraction;
+    while (last > s.minFraction && digitAt(r, -last) == '0')
+        --last;
+    for (int place = 1; place <= last; ++place)
+        out += QLatin1Char(digitAt(r, -place));
+}
+
+void write(QString& out, const Rounded& r, const Section& s, QChar mark)
+{
+    out += s.prefix;
+    appendInteger(out, r.number, s.exponent ? std::max(s.minInteger, 1) : s.minInteger);
+    if (s.point) {
+        out += mark;
+        appendFraction(out, r.number, s);
+    }
+    if (s.exponent) {
+        out += QLatin1Char('E');
+        if (r.exponent < 0)
+            out += QLatin1Char('-');
+        else if (s.exponentPlus)
+            out += QLatin1Char('+');
+        const QString power = QString::number(r.exponent < 0 ? -qint64(r.exponent) : qint64(r.exponent));
+        for (qsizetype i = power.size(); i < s.exponentDigits; ++i)
+            out += QLatin1Char('0');
+        out += power;
+    }
+    out += s.suffix;
+}
+
+QString written(const Rounded& r, const Section& s, QChar mark, bool minus = false)
+{
+    QString out;
+    out.reserve(s.prefix.size() + s.suffix.size() + s.integerPlaces + s.maxFraction + s.exponentDigits + 24);
+    if (minus)
+        out += QLatin1Char('-');
+    write(out, r, s, mark);
     return out;
 }
 
@@ -134,23 +206,19 @@ Rendered render(const DecimalNumber& magnitude, const Section& s, QChar mark, Ha
 
 QString formatNumber(const DecimalNumber& value, QStringView pattern, QChar decimalMark, HalfRounding halves)
 {
-    QList<Section> sections;
-    for (QStringView part : pattern.split(u';'))
-        sections.append(parseSection(part));
-    const Section& positive = sections[0];
-    const Section& zero = sections.size() > 2 && !pattern.split(u';')[2].isEmpty() ? sections[2] : positive;
+    const ParsedPattern& p = parsedPattern(pattern);
+    const Section& zero = p.zero ? *p.zero : p.positive;
     const DecimalNumber magnitude = value.abs();
 
     if (!value.negative) {
-        const Rendered r = render(magnitude, positive, decimalMark, halves);
-        return r.zero && &zero != &positive ? render(DecimalNumber(), zero, decimalMark, halves).text : r.text;
+        const Rounded r = roundFor(magnitude, p.positive, halves);
+        return r.zero() && p.zero ? written(Rounded(), zero, decimalMark) : written(r, p.positive, decimalMark);
     }
-    const bool ownNegative = sections.size() > 1 && !pattern.split(u';')[1].isEmpty();
-    const Section& negative = ownNegative ? sections[1] : positive;
-    const Rendered r = render(magnitude, negative, decimalMark, halves);
-    if (r.zero)
-        return render(DecimalNumber(), zero, decimalMark, halves).text;
-    return ownNegative ? r.text : QLatin1Char('-') + r.text;
+    const Section& negative = p.negative ? *p.negative : p.positive;
+    const Rounded r = roundFor(magnitude, negative, halves);
+    if (r.zero())
+        return written(Rounded(), zero, decimalMark);
+    return written(r, negative, decimalMark, !p.negative);
 }
 
 } // namespace orvalis

@@ -1,6 +1,7 @@
 #include "controls/core/Fixed.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -44,17 +45,32 @@ std::optional<Fixed> Fixed::snappedTo(Fixed resolution) const
 
 QString Fixed::toString(QChar decimalMark) const
 {
+    // Written into one buffer: the tooltips and limits of every editor are
+    // built from these texts.
     const bool negative = m_raw < 0;
     const quint64 magnitude = negative ? quint64(0) - quint64(m_raw) : quint64(m_raw);
-    QString text = QString::number(magnitude / Scale);
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, magnitude / Scale).ptr;
+    QString text;
+    text.reserve(qsizetype(end - digits) + 6);
+    if (negative)
+        text += QLatin1Char('-');
+    text += QLatin1StringView(digits, end);
     quint64 frac = magnitude % Scale;
     if (frac != 0) {
-        QString digits = QString::number(frac).rightJustified(4, QLatin1Char('0'));
-        while (digits.endsWith(QLatin1Char('0')))
-            digits.chop(1);
-        text += decimalMark + digits;
+        text += decimalMark;
+        // Four places, the trailing zeros dropped.
+        int places = 4;
+        while (frac % 10 == 0) {
+            frac /= 10;
+            --places;
+        }
+        char fraction[4];
+        for (int i = places - 1; i >= 0; --i, frac /= 10)
+            fraction[i] = char('0' + frac % 10);
+        text += QLatin1StringView(fraction, places);
     }
-    return negative ? QLatin1Char('-') + text : text;
+    return text;
 }
 
 } // namespace orvalis

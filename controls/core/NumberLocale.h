@@ -13,6 +13,10 @@ struct NumberLocale {
 
     static NumberLocale point() { return {}; }                                          // "." and ","
     static NumberLocale comma() { return {QLatin1Char(','), QStringLiteral(".")}; }     // "," and "."
+    // The marks of the given characters; a null grouping mark means none.
+    // Asked for at every read and write of an editor: the pair last asked
+    // for is kept, so its texts are not built again while the marks stay.
+    static NumberLocale of(QChar decimalMark, QChar groupMark);
 };
 
 } // namespace orvalis

@@ -2,8 +2,18 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace orvalis {
+
+NumberLocale NumberLocale::of(QChar decimalMark, QChar groupMark)
+{
+    thread_local NumberLocale last;
+    const QStringView group = groupMark.isNull() ? QStringView() : QStringView(&groupMark, 1);
+    if (last.decimalMark != decimalMark || QStringView(last.groupMark) != group)
+        last = {decimalMark, group.toString()};
+    return last;
+}
 
 QString DecimalSeparator(const NumberLocale& locale) { return QString(locale.decimalMark); }
 
@@ -75,14 +85,16 @@ QString fileNumberText(const QString& text, const NumberLocale& locale)
 std::optional<DecimalNumber> readNumber(QStringView text, const NumberLocale& locale, Exponent exponent)
 {
     const QStringView t = text.trimmed();
-    const QString group = ThousandsSeparator(locale);
-    const QChar groupMark = group.isEmpty() || group[0] == locale.decimalMark ? QChar() : group[0];
+    // ThousandsSeparator's mark, read without building its text.
+    const QChar group = locale.groupMark.isEmpty() || locale.groupMark[0] == u'0' ? QChar() : locale.groupMark[0];
+    const QChar groupMark = group == locale.decimalMark ? QChar() : group;
     qsizetype i = 0;
     bool negative = false;
     if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
         negative = t[i++] == u'-';
 
     QByteArray digits;
+    digits.reserve(t.size());
     int power = 0;
     bool anyDigit = false;
     for (; i < t.size(); ++i) {
@@ -119,7 +131,7 @@ std::optional<DecimalNumber> readNumber(QStringView text, const NumberLocale& lo
     }
     if (i != t.size())
         return std::nullopt;
-    return DecimalNumber::fromDigits(negative, digits, power);
+    return DecimalNumber::fromDigits(negative, std::move(digits), power);
 }
 
 std::optional<Fixed> readFixed(QStringView text, const NumberLocale& locale)

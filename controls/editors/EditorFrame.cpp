@@ -167,7 +167,7 @@ bool EditorFrame::refuse(const QString& member, const QVariant& value)
 NumberLocale EditorFrame::numberLocale()
 {
     const lns::LocaleSettings s = lns::systemLocale();
-    return {s.decimalMark, s.groupMark.isNull() ? QString() : QString(s.groupMark)};
+    return NumberLocale::of(s.decimalMark, s.groupMark);
 }
 
 QString EditorFrame::passedInNumber(const QString& text)

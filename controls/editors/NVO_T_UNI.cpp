@@ -17,7 +17,7 @@ const ControlClass registration("NVO_T_UNI", &createOf<NVO_T_UNI>);
 NumberLocale numberLocale()
 {
     const lns::LocaleSettings s = lns::systemLocale();
-    return {s.decimalMark, s.groupMark.isNull() ? QString() : QString(s.groupMark)};
+    return NumberLocale::of(s.decimalMark, s.groupMark);
 }
 
 const TemperatureUnits& units() { return absoluteTemperatureUnits(); }

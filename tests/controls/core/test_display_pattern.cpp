@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace orvalis;
 
 namespace {
@@ -76,4 +78,47 @@ TEST(DisplayPattern, ScientificMantissaRoundsHalvesAwayFromZero)
           HalfRounding::AwayFromZero);
     EXPECT_EQ(formatNumber(number("1234565"), u"+0.0####E+00", QLatin1Char('.'), HalfRounding::ToEven),
               QStringLiteral("+1.23456E+06"));
+}
+
+// The parsed patterns are kept by their text: every pattern still gives its
+// own text when more patterns than are kept take turns, when one pattern's
+// text begins another's, when the same text comes from another buffer, and
+// under either decimal mark.
+TEST(DisplayPattern, KeptPatternsGiveTheirOwnText)
+{
+    for (int round = 0; round < 3; ++round) {
+        for (int places = 1; places <= 40; ++places) {
+            const QString pattern = QStringLiteral("0.") + QString(places, QLatin1Char('0'));
+            const QString point = QStringLiteral("1.5") + QString(places - 1, QLatin1Char('0'));
+            SCOPED_TRACE(pattern.toStdString());
+            EXPECT_EQ(formatNumber(number("1.5"), pattern, QLatin1Char('.')), point);
+            EXPECT_EQ(formatNumber(number("1.5"), pattern, QLatin1Char(',')), QString(point).replace(u'.', u','));
+        }
+    }
+    const QString both = QStringLiteral("+0.0;(0.0)");
+    const QString longer = both + QStringLiteral(";\\z");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(formatNumber(number("-2"), QStringView(both).first(4), QLatin1Char('.')), QStringLiteral("-+2.0"));
+        EXPECT_EQ(formatNumber(number("-2"), both, QLatin1Char('.')), QStringLiteral("(2.0)"));
+        EXPECT_EQ(formatNumber(number("0"), both, QLatin1Char(',')), QStringLiteral("+0,0"));
+        EXPECT_EQ(formatNumber(number("0"), longer, QLatin1Char(',')), QStringLiteral("z"));
+        EXPECT_EQ(formatNumber(number("-2"), QStringView(longer).first(both.size()), QLatin1Char(',')),
+                  QStringLiteral("(2,0)"));
+    }
+}
+
+// Whole and fixed-point values as the count and fixed-point editors pass them.
+TEST(DisplayPattern, WholeAndFixedPointValues)
+{
+    const auto whole = [](qint64 v, const char16_t* pattern) {
+        return formatNumber(DecimalNumber::fromWhole(v), pattern, u'.');
+    };
+    EXPECT_EQ(whole(0, u"0;-0"), QStringLiteral("0"));
+    EXPECT_EQ(whole(-1200, u"0;-0"), QStringLiteral("-1200"));
+    EXPECT_EQ(whole(1200, u"#####0.0"), QStringLiteral("1200.0"));
+    EXPECT_EQ(whole(std::numeric_limits<qint64>::min(), u"0"), QStringLiteral("-9223372036854775808"));
+    EXPECT_EQ(whole(std::numeric_limits<qint64>::max(), u"0"), QStringLiteral("9223372036854775807"));
+    EXPECT_EQ(formatNumber(Fixed::fromRaw(200000), u"+###0.00", u','), QStringLiteral("+20,00"));
+    EXPECT_EQ(formatNumber(Fixed::fromRaw(-5), u"+##0.0##;-##0.0##", u'.'), QStringLiteral("+0.0"));
+    EXPECT_EQ(formatNumber(Fixed::fromRaw(-1235), u"0.000;-0.000", u'.'), QStringLiteral("-0.124"));
 }

@@ -58,4 +58,8 @@ TEST(Fixed, TextIsTheShortestForm)
     EXPECT_EQ((-0.0001_fx).toString(), QStringLiteral("-0.0001"));
     EXPECT_EQ(Fixed().toString(), QStringLiteral("0"));
     EXPECT_EQ(Fixed::fromRaw(std::numeric_limits<qint64>::min()).toString(), QStringLiteral("-922337203685477.5808"));
+    EXPECT_EQ(Fixed::fromRaw(std::numeric_limits<qint64>::max()).toString(), QStringLiteral("922337203685477.5807"));
+    EXPECT_EQ((12.05_fx).toString(QLatin1Char(',')), QStringLiteral("12,05"));
+    EXPECT_EQ((-100.1_fx).toString(), QStringLiteral("-100.1"));
+    EXPECT_EQ((0.1234_fx).toString(), QStringLiteral("0.1234"));
 }
