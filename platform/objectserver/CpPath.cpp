@@ -43,6 +43,52 @@ QStringView headOf(QStringView text, QChar separator, QStringView* rest)
     return text.first(p);
 }
 
+// A property's scope and index as the paths write them (16-bit values), in
+// one number.
+quint32 keyOf(int scope, int index)
+{
+    return quint32(quint16(static_cast<qint16>(scope))) << 16 | quint16(static_cast<qint16>(index));
+}
+
+// The text of a key: "scope:index" in plain decimals (at most six characters
+// each).
+QLatin1StringView keyText(quint32 key, char (&text)[14])
+{
+    char* const colon = std::to_chars(text, text + 6, static_cast<qint16>(key >> 16)).ptr;
+    *colon = ':';
+    char* const end = std::to_chars(colon + 1, colon + 7, static_cast<qint16>(key & 0xFFFF)).ptr;
+    return QLatin1StringView(text, end - text);
+}
+
+// The key whose text a path's "scope:index" part is, or nullopt when no key
+// is written so (a leading zero, a sign, a blank, ...): such a part names no
+// property.
+std::optional<quint32> keyWritten(QStringView text)
+{
+    char chars[14];  // at most "-32768:-32768"
+    if (text.size() >= qsizetype(sizeof chars))
+        return std::nullopt;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() > 0x7F)
+            return std::nullopt;
+        chars[i] = static_cast<char>(text[i].unicode());
+    }
+    const char* const end = chars + text.size();
+    qint16 scope = 0;
+    qint16 index = 0;
+    const auto [colon, scopeError] = std::from_chars(chars, end, scope);
+    if (scopeError != std::errc() || colon == end || *colon != ':')
+        return std::nullopt;
+    const auto [indexEnd, indexError] = std::from_chars(colon + 1, end, index);
+    if (indexError != std::errc() || indexEnd != end)
+        return std::nullopt;
+    const quint32 key = keyOf(scope, index);
+    char written[14];
+    if (keyText(key, written) != QLatin1StringView(chars, end - chars))
+        return std::nullopt;
+    return key;
+}
+
 } // namespace
 
 ConfigPropertyFinder::ConfigPropertyFinder(Interface deviceInterface) : m_interface(std::move(deviceInterface)) {}
@@ -52,26 +98,27 @@ ConfigPropertyFinder::ConfigPropertyFinder(Interface deviceInterface, NetworkVar
 {
 }
 
-ConfigPropertyCollection& ConfigPropertyFinder::ownerProperties(QChar head, long long number)
+ConfigPropertyFinder::Owner& ConfigPropertyFinder::owner(QChar head, long long number)
 {
     // The owner's head letter and number in one key.
     const qint64 key = (qint64(head.unicode()) << 32) | quint32(number);
-    auto it = m_properties.find(key);
-    if (it != m_properties.end())
+    auto it = m_owners.find(key);
+    if (it != m_owners.end())
         return *it;
-    ConfigPropertyCollection properties;
+    Owner found;
+    found.number = static_cast<quint32>(m_owners.size());
     if (head == u'C') {
-        properties = m_interface.ConfigProperties();
+        found.properties = m_interface.ConfigProperties();
     } else if (head == u'F') {
         if (!m_objects)
             m_objects = m_interface.LonMarkObjects();
-        properties = m_objects->Item(static_cast<int>(number + 1)).ConfigProperties();
+        found.properties = m_objects->Item(static_cast<int>(number + 1)).ConfigProperties();
     } else {
         if (!m_nvs)
             m_nvs = m_interface.NetworkVariables();
-        properties = m_nvs->Item(static_cast<int>(number)).ConfigProperties();
+        found.properties = m_nvs->Item(static_cast<int>(number)).ConfigProperties();
     }
-    return *m_properties.insert(key, properties);
+    return *m_owners.insert(key, found);
 }
 
 std::optional<ConfigProperty> ConfigPropertyFinder::find(const QString& cpPath)
@@ -89,16 +136,26 @@ std::optional<ConfigProperty> ConfigPropertyFinder::find(const QString& cpPath)
     } else if (head != u"C") {
         throw objectServerError(ErrorCode::NoObject);
     }
-    ConfigPropertyCollection& properties = ownerProperties(head.front(), number);
-    const int count = properties.Count();
-    for (int i = 1; i <= count; ++i) {
-        const ConfigProperty cp = properties.Item(i);
-        // "scope:index" in plain decimals (at most six characters each), compared as text.
-        char key[14];
-        char* const colon = std::to_chars(key, key + 6, static_cast<qint16>(cp.TypeScope())).ptr;
-        *colon = ':';
-        char* const end = std::to_chars(colon + 1, colon + 7, static_cast<qint16>(cp.TypeIndex())).ptr;
-        if (rest == QLatin1StringView(key, end - key))
+    Owner& properties = owner(head.front(), number);
+    const quint64 ownerKey = quint64(properties.number) << 32;
+    const std::optional<quint32> wanted = keyWritten(rest);
+    if (wanted) {
+        if (const auto kept = m_seen.constFind(ownerKey | *wanted); kept != m_seen.constEnd())
+            return *kept;
+    }
+    // Not among the properties seen so far: on through the collection from
+    // where the last look-up stopped, keeping each property under its key.
+    // A call that fails leaves its item to the next look-up.
+    if (properties.count < 0)
+        properties.count = properties.properties.Count();
+    while (properties.seen < properties.count) {
+        const ConfigProperty cp = properties.properties.Item(properties.seen + 1);
+        ++properties.seen;
+        const quint32 key = keyOf(cp.TypeScope(), cp.TypeIndex());
+        if (m_seen.contains(ownerKey | key))
+            continue;
+        m_seen.insert(ownerKey | key, cp);
+        if (wanted == key)
             return cp;
     }
     return std::nullopt;

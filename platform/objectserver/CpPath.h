@@ -27,7 +27,11 @@ std::optional<ConfigProperty> findConfigProperty(const Interface& deviceInterfac
 // objects, NVs and each owner's property collection are taken once and kept
 // (their directories; values only for the read transaction they were read
 // in), so reading a whole device costs one fetch per owner it reads from,
-// whatever else the device holds. For the life of one device command.
+// whatever else the device holds. Each owner's properties are gone through
+// once, in collection order, as far as the paths asked for so far need: a
+// property seen is kept under its "scope:index" (the first of a key wins),
+// and a path whose key was seen is answered from there without a call. For
+// the life of one device command.
 class ConfigPropertyFinder {
 public:
     explicit ConfigPropertyFinder(Interface deviceInterface);
@@ -37,12 +41,21 @@ public:
     std::optional<ConfigProperty> find(const QString& cpPath);
 
 private:
-    ConfigPropertyCollection& ownerProperties(QChar head, long long number);
+    // One owner's properties and how far they have been gone through.
+    struct Owner {
+        ConfigPropertyCollection properties;
+        quint32 number = 0;  // the owner's place in m_seen's keys
+        int count = -1;      // -1: not asked yet
+        int seen = 0;        // items 1 to seen are in m_seen (or hidden there by an earlier one)
+    };
+    Owner& owner(QChar head, long long number);
 
     Interface m_interface;
     std::optional<LonMarkObjectCollection> m_objects;
     std::optional<NetworkVariableCollection> m_nvs;
-    QHash<qint64, ConfigPropertyCollection> m_properties;  // by head letter and number
+    QHash<qint64, Owner> m_owners;  // by head letter and number
+    // The properties seen, by owner and "scope:index".
+    QHash<quint64, ConfigProperty> m_seen;
 };
 
 } // namespace lns
