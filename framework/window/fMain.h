@@ -169,6 +169,9 @@ private:
     void showDisplayMode();
     void InitNvCpTable();
     lns::NetworkVariable nvOfRow(const NvCpEntry& row) const;
+    // Reads the NVs of the table's NV rows together, ahead of the rows'
+    // own look-ups (nvOfRow), which then read nothing more.
+    void readNvsOfRows() const;
     void markModified();
     void setModified(bool modified);
     void holdRowNv(const NvCpEntry& row, bool hold);

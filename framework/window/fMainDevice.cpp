@@ -46,6 +46,19 @@ bool failed()
     return false;
 }
 
+// The NV index a row's address gives, a whole number of 16 bits; for any
+// other address none, and `error` tells what a look-up of the row's NV raises.
+std::optional<int> nvIndexOf(const NvCpEntry& row, lns::ErrorCode* error = nullptr)
+{
+    bool ok = false;
+    const int index = row.Address.trimmed().toInt(&ok);
+    if (ok && index >= -32768 && index <= 32767)
+        return index;
+    if (error)
+        *error = ok ? lns::ErrorCode::Overflow : lns::ErrorCode::TypeMismatch;
+    return std::nullopt;
+}
+
 } // namespace
 
 void fMain::processDeviceCommand(const lns::AppDevice& device, const SupportedCommand& command)
@@ -96,13 +109,25 @@ void fMain::dropPendingEdits()
 
 lns::NetworkVariable fMain::nvOfRow(const NvCpEntry& row) const
 {
-    bool ok = false;
-    const int index = row.Address.trimmed().toInt(&ok);
-    if (!ok)
-        throw lns::objectServerError(lns::ErrorCode::TypeMismatch);
-    if (index < -32768 || index > 32767)
-        throw lns::objectServerError(lns::ErrorCode::Overflow);
-    return DeviceNetworkVariables.Item(index);
+    lns::ErrorCode error{};
+    const std::optional<int> index = nvIndexOf(row, &error);
+    if (!index)
+        throw lns::objectServerError(error);
+    return DeviceNetworkVariables.Item(*index);
+}
+
+void fMain::readNvsOfRows() const
+{
+    QList<int> indexes;
+    for (const NvCpEntry& row : m_table)
+        if (row.isNv())
+            if (const std::optional<int> index = nvIndexOf(row))
+                indexes.append(*index);
+    try {
+        DeviceNetworkVariables.readIndexes(indexes);
+    } catch (const lns::LnsError&) {
+        // Each row then reads its own NV, and what fails shows at its row.
+    }
 }
 
 bool fMain::SetDevTemplateLabel()
@@ -239,6 +264,7 @@ bool fMain::ReadInitValues()
     StepBox box = StepBox::titled(procedureTitle("ReadInitValues"));
     // While the box waits, the device may change: a retry reads it anew.
     box.beforeBox = [&reads] { reads.renew(); };
+    readNvsOfRows();
     const QString tab = m_tabData->caption();
     const bool markFailures = deviceProfile().readFailure == ReadFailurePolicy::MarkAndLog;
     for (NvCpEntry& row : m_table) {

@@ -34,6 +34,7 @@ bool fMain::SetNvMonitoring(bool enable)
         const lns::System system = currentSystem();
         if (runStep(box, [&] { system.SetBooleanSetting(true); }) == StepResult::Aborted)
             return aborted();
+        readNvsOfRows();
         for (const NvCpEntry& row : m_table) {
             if (!row.isNv())
                 continue;

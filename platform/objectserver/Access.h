@@ -63,10 +63,11 @@ struct Access {
         nv.m_keptValue = stored;
         nv.m_keptIn = snapshot;
     }
-    template <class F>
-    static void setByIndex(NetworkVariableCollection& c, F f)
+    template <class F, class G>
+    static void setByIndex(NetworkVariableCollection& c, F byIndex, G readIndexes)
     {
-        c.m_byIndex = std::move(f);
+        c.m_byIndex = std::move(byIndex);
+        c.m_readIndexes = std::move(readIndexes);
     }
     template <class F>
     static void setByProgramId(DeviceTemplateCollection& c, F f)

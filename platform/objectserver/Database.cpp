@@ -79,6 +79,7 @@ QSqlQuery& Database::run(const char* sql, std::initializer_list<QVariant> values
     int i = 0;
     for (const QVariant& v : values)
         q->bindValue(i++, v);
+    ++m_statementsRun;
     if (!q->exec()) {
         const QString error = q->lastError().text();
         q->finish();

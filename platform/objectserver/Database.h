@@ -55,6 +55,8 @@ public:
     // The rows the reads of this connection have read so far (of scalar(),
     // rows() and forEachRow()).
     quint64 rowsRead() const { return m_rowsRead; }
+    // The statements run() has run so far, reads and changes.
+    quint64 statementsRun() const { return m_statementsRun; }
 
     // Reads that share one snapshot: while at least one read scope is open,
     // the reads of scalar() and rows() run in one read transaction (begun at
@@ -104,6 +106,7 @@ private:
     QHash<const char*, int> m_columns;  // result columns of each statement, counted once
     qint64 m_lastInsertId = 0;
     quint64 m_rowsRead = 0;
+    quint64 m_statementsRun = 0;
     int m_readScopes = 0;
     bool m_reading = false;  // a read transaction of the open scopes is running
     quint64 m_snapshot = 0;  // the number of the last read transaction begun

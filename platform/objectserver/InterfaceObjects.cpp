@@ -202,12 +202,21 @@ NetworkVariableCollection Interface::NetworkVariables() const
     });
     // Before the directory is fetched, an NV taken by its index reads its own
     // row (with its value, kept for the read transaction it was read in) and
-    // is kept by index; copies of the handle share what it kept.
+    // is kept by index; copies of the handle share what it kept. The rows of
+    // several indexes may be read together beforehand (readIndexes), into the
+    // same store.
     const auto byIndex = std::make_shared<QHash<int, NetworkVariable>>();
+    // Keeps the NV of a row of columns id, name, type_name, direction, value
+    // (read under that snapshot).
+    const auto keep = [=](int nvIndex, const QSqlQuery& row, quint64 snapshot) {
+        NetworkVariable nv = Access::nvAt(core, net, kind, holder, nvIndex, row);
+        Access::keepValue(nv, row.value(4).toString(), snapshot);
+        return *byIndex->insert(nvIndex, nv);
+    };
     NetworkVariableCollection c;
     static_cast<Collection<NetworkVariable>&>(c) =
         detail::directoryCollection(core, "NetworkVariableCollection", directory);
-    Access::setByIndex(c, [=](int nvIndex) {
+    const auto byIndexRead = [=](int nvIndex) {
         core->call("NetworkVariableCollection", QString(), "Item", qint64{nvIndex});
         if (!directory->fetched()) {
             if (const auto kept = byIndex->constFind(nvIndex); kept != byIndex->constEnd())
@@ -218,13 +227,11 @@ NetworkVariableCollection Interface::NetworkVariables() const
             // costs its own share of every read).
             net->db->forEachRow("SELECT id, name, type_name, direction, value FROM nvs "
                                 "WHERE holder_kind = ? AND holder = ? AND nv_index = ?",
-                                {kind, holder, nvIndex}, [&](const QSqlQuery& row) {
-                                    found = Access::nvAt(core, net, kind, holder, nvIndex, row);
-                                    Access::keepValue(*found, row.value(4).toString(), snapshot);
-                                });
+                                {kind, holder, nvIndex},
+                                [&](const QSqlQuery& row) { found = keep(nvIndex, row, snapshot); });
             if (!found)
                 throw objectServerError(ErrorCode::ObjectNotFound);
-            return *byIndex->insert(nvIndex, *found);
+            return *found;
         }
         // The directory is in NV index order, and an index is unique in it.
         const QList<NetworkVariable>& all = directory->items();
@@ -233,7 +240,38 @@ NetworkVariableCollection Interface::NetworkVariables() const
         if (it == all.end() || it->Index() != nvIndex)
             throw objectServerError(ErrorCode::ObjectNotFound);
         return *it;
-    });
+    };
+    const auto readIndexes = [=](const QList<int>& nvIndexes) {
+        if (directory->fetched())
+            return;
+        QList<int> wanted;
+        for (int nvIndex : nvIndexes)
+            if (!byIndex->contains(nvIndex))
+                wanted.append(nvIndex);
+        if (wanted.isEmpty())
+            return;
+        // The indexes go in as one bound value, a JSON array of numbers,
+        // which SQLite's json_each turns into the rows of the IN list: one
+        // statement of one text for any number of indexes, each looked up in
+        // the table's unique index as a point read is.
+        QString list;
+        list.reserve(wanted.size() * 4 + 2);
+        list += QLatin1Char('[');
+        for (int nvIndex : wanted) {
+            if (list.size() > 1)
+                list += QLatin1Char(',');
+            list += QString::number(nvIndex);
+        }
+        list += QLatin1Char(']');
+        const quint64 snapshot = net->db->snapshot();
+        // The rows of indexes without an NV are not there: Item(int) reads
+        // those on its own and raises the error at its call.
+        net->db->forEachRow("SELECT id, name, type_name, direction, value, nv_index FROM nvs "
+                            "WHERE holder_kind = ? AND holder = ? AND nv_index IN (SELECT value FROM json_each(?))",
+                            {kind, holder, list},
+                            [&](const QSqlQuery& row) { keep(row.value(5).toInt(), row, snapshot); });
+    };
+    Access::setByIndex(c, byIndexRead, readIndexes);
     return c;
 }
 

@@ -175,9 +175,23 @@ public:
     NetworkVariable Item(int nvIndex) const;
     NetworkVariable ItemAt(int position) const { return Collection<NetworkVariable>::Item(position); }
 
+    // Reads the rows of those of the NV indexes that Item(int) has not read
+    // yet, together, as Item(int) would read each (values kept for the read
+    // transaction they are read in), so that Item(int) then answers them
+    // without a read of its own. It is not a call of the object model: it is
+    // not logged and raises no injected fault, and an index without an NV is
+    // left to Item(int), which raises "Object not found" for it as ever.
+    // Nothing is read once the directory is fetched.
+    void readIndexes(const QList<int>& nvIndexes) const
+    {
+        if (m_readIndexes)
+            m_readIndexes(nvIndexes);
+    }
+
 private:
     friend struct detail::Access;
     std::function<NetworkVariable(int)> m_byIndex;
+    std::function<void(const QList<int>&)> m_readIndexes;
 };
 
 class LonMarkObject : public Handle {

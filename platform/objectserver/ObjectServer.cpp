@@ -13,6 +13,16 @@ using detail::Access;
 
 namespace {
 QString onOff(bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); }
+
+// A count of every network database the server opened, summed.
+quint64 overNetworks(const detail::ServerCore& core, quint64 (detail::Database::*count)() const)
+{
+    quint64 sum = 0;
+    for (const auto& [id, net] : core.openedNetworks())
+        if (net->db)
+            sum += (*net->db.*count)();
+    return sum;
+}
 } // namespace
 
 Network NetworkCollection::Add(const QString& name) const
@@ -229,13 +239,8 @@ void ObjectServer::clearCallLog() { m_core->log.clear(); }
 
 void ObjectServer::setCallLogEnabled(bool on) { m_core->logEnabled = on; }
 
-quint64 ObjectServer::rowsRead() const
-{
-    quint64 rows = 0;
-    for (const auto& [id, net] : m_core->openedNetworks())
-        if (net->db)
-            rows += net->db->rowsRead();
-    return rows;
-}
+quint64 ObjectServer::rowsRead() const { return overNetworks(*m_core, &detail::Database::rowsRead); }
+
+quint64 ObjectServer::statementsRun() const { return overNetworks(*m_core, &detail::Database::statementsRun); }
 
 } // namespace lns

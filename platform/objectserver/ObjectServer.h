@@ -72,6 +72,8 @@ public:
     // The database rows read so far from the networks this server opened
     // (what a read costs, whatever the calls it took).
     quint64 rowsRead() const;
+    // The SQL statements run so far on those networks' databases.
+    quint64 statementsRun() const;
 
 Q_SIGNALS:
     // A monitored NV has a new value (text) or was read for the first time.
