@@ -9,6 +9,9 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFont>
+#include <QPointer>
+
+#include <utility>
 
 namespace fw {
 
@@ -16,6 +19,13 @@ namespace {
 fProgress*& instance()
 {
     static fProgress* window = nullptr;
+    return window;
+}
+
+// The window the last unload hid, until its deferred delete runs.
+QPointer<fProgress>& unloadedWindow()
+{
+    static QPointer<fProgress> window;
     return window;
 }
 
@@ -33,7 +43,6 @@ fProgress::fProgress()
 {
     setObjectName(QStringLiteral("fProgress"));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowTitle(profileConstants().pluginName);
     setFixedSize(lns::twipsToPixels(4680), lns::twipsToPixels(2130));
 
     auto* image = new QLabel(this);
@@ -41,7 +50,7 @@ fProgress::fProgress()
     image->setScaledContents(true);
     image->setGeometry(lns::twipsRect(0, 0, 972, 852));
 
-    m_status = new QLabel(QStringLiteral("Initializating plug-in . . ."), this);
+    m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("Status"));
     m_status->setTextFormat(Qt::PlainText);
     m_status->setWordWrap(true);
@@ -54,14 +63,14 @@ fProgress::fProgress()
     font.setPointSizeF(9.75);
     m_status->setFont(font);
     m_status->installEventFilter(this);
-
-    centreOnScreen(this);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-fProgress::~fProgress()
+void fProgress::formLoad()
 {
-    QApplication::restoreOverrideCursor();
+    setWindowTitle(profileConstants().pluginName);
+    m_status->setText(QStringLiteral("Initializating plug-in . . ."));
+    centreOnScreen(this);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 fProgress* fProgress::loaded()
@@ -71,15 +80,27 @@ fProgress* fProgress::loaded()
 
 fProgress& fProgress::load()
 {
-    if (!instance())
-        instance() = new fProgress();
+    if (!instance()) {
+        fProgress* window = std::exchange(unloadedWindow(), nullptr).data();
+        if (window)
+            QCoreApplication::removePostedEvents(window, QEvent::DeferredDelete);
+        else
+            window = new fProgress();
+        window->formLoad();
+        instance() = window;
+    }
     return *instance();
 }
 
 void fProgress::unload()
 {
-    delete instance();
-    instance() = nullptr;
+    fProgress* window = std::exchange(instance(), nullptr);
+    if (!window)
+        return;
+    QApplication::restoreOverrideCursor();
+    window->hide();
+    window->deleteLater();
+    unloadedWindow() = window;
 }
 
 void fProgress::DisplayStatus(const QString& text)

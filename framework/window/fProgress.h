@@ -8,6 +8,13 @@ namespace fw {
 
 // The modeless progress window every long step shows its current step in.
 // While it is loaded the mouse pointer is the hourglass.
+//
+// One command unloads and loads the window several times in a row (each of
+// its steps loads it and unloads it at its end). An unloaded window is hidden
+// and deleted once the event loop runs again; a load before then shows that
+// same window again, loaded anew (caption, design text, centred, hourglass),
+// instead of building its widgets, its screen window and its backing store
+// once more.
 class fProgress final : public QWidget {
     Q_OBJECT
 public:
@@ -15,7 +22,8 @@ public:
     static fProgress* loaded();
     // Loads the window (hidden) if it is not loaded.
     static fProgress& load();
-    // Unloads the window; the mouse pointer is the default again.
+    // Unloads the window: it is hidden and the mouse pointer is the default
+    // again.
     static void unload();
     // Shows the window if it is hidden, puts the text into Status and lets
     // pending events run, so the new text paints. A step that shows a status
@@ -38,7 +46,8 @@ protected:
 private:
     static StatusObserver& observer();
     fProgress();
-    ~fProgress() override;
+    // What loading the window sets: caption, design text, place, pointer.
+    void formLoad();
 
     QLabel* m_status;
 };
