@@ -26,6 +26,19 @@ std::optional<QString> textMember(const QObject* control, const char* name)
     return value.toString();
 }
 
+bool readsAsText(const QObject* control, const char* name)
+{
+    if (!control)
+        return false;
+    const QMetaObject* meta = control->metaObject();
+    if (const int index = meta->indexOfProperty(name); index >= 0) {
+        const QMetaProperty p = meta->property(index);
+        if (p.isReadable() && p.metaType().id() == QMetaType::QString)
+            return true;
+    }
+    return textMember(control, name).has_value();
+}
+
 bool setMember(QObject* control, const char* name, const QVariant& value)
 {
     if (!control)

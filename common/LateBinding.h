@@ -13,6 +13,10 @@ QVariant member(const QObject* control, const char* name);
 // The member's value as text; nothing when the control is gone, lacks the
 // member or its value has no text form.
 std::optional<QString> textMember(const QObject* control, const char* name);
+// Whether textMember would give a value, without running the member's getter
+// where the control declares it readable as text (its value then always has a
+// text form); any other member is read to tell.
+bool readsAsText(const QObject* control, const char* name);
 // Writes a declared property; false when the control has none or refused it.
 bool setMember(QObject* control, const char* name, const QVariant& value);
 

@@ -58,6 +58,28 @@ inline std::optional<ContractValues> readContract(const QObject* control)
     return readContract(control, [](const char*, const QString&) {});
 }
 
+// The two members a registration keys on, UCPT_Name and UCPT_Format, when the
+// control offers all four members readable as text (checked in the order
+// readContract reads them); the descriptor and the text are not built for it.
+struct ContractKeys {
+    QString name;
+    QString format;
+};
+
+inline std::optional<ContractKeys> readContractKeys(const QObject* control)
+{
+    ContractKeys keys;
+    auto name = readMember(control, member::Name);
+    if (!name)
+        return std::nullopt;
+    auto format = readMember(control, member::Format);
+    if (!format || !lns::readsAsText(control, member::Descriptor) || !lns::readsAsText(control, member::Text))
+        return std::nullopt;
+    keys.name = std::move(*name);
+    keys.format = std::move(*format);
+    return keys;
+}
+
 using lns::acceptsByExtern;
 using lns::modifyByExtern;
 using lns::offersModifyByExtern;

@@ -43,15 +43,21 @@ void XPrinter::trace(const QString& text) const
 
 bool XPrinter::Register(QObject* UCTP_object, bool bRegisterOnlyFormat)
 {
-    // The trace texts are built only while tracing: a window registers
-    // every editor it binds.
-    const auto values = readContract(UCTP_object, [this](const char* name, const QString& value) {
-        if (m_trace)
-            trace(text::traceMember(name, value));
-    });
-    if (values) {
+    // A window registers every editor it binds: unless tracing, where the
+    // trace boxes show each member's value, only the two keys are read, the
+    // other two members only checked.
+    std::optional<ContractKeys> keys;
+    if (m_trace) {
+        if (const auto values = readContract(UCTP_object, [this](const char* name, const QString& value) {
+                trace(text::traceMember(name, value));
+            }))
+            keys = ContractKeys{values->name, values->format};
+    } else {
+        keys = readContractKeys(UCTP_object);
+    }
+    if (keys) {
         m_byFormat = bRegisterOnlyFormat;
-        const QString& key = m_byFormat ? values->format : values->name;
+        const QString& key = m_byFormat ? keys->format : keys->name;
         if (m_registry.add(key, QPointer<QObject>(UCTP_object))) {
             if (m_trace)
                 trace(text::traceRegister(m_byFormat, true, m_registry.size()));

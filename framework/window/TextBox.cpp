@@ -41,6 +41,8 @@ void TextBox::paintColors()
     // drawn as every disabled control is.
     const QColor text = lns::toQColor(m_foreColor);
     const QColor base = lns::toQColor(m_backColor);
+    if (palette().cacheKey() == m_paintedKey && text == m_paintedText && base == m_paintedBase)
+        return;
     QPalette p = palette();
     const QPalette::ResolveMask mask = p.resolveMask();
     bool same = testAttribute(Qt::WA_SetPalette);
@@ -50,9 +52,11 @@ void TextBox::paintColors()
     lns::setEnabledColor(p, QPalette::Base, base);
     // Two colour numbers may name one colour (button text and window text):
     // the box's own palette is set again only when it would differ.
-    if (same && p.resolveMask() == mask)
-        return;
-    setPalette(p);
+    if (!same || p.resolveMask() != mask)
+        setPalette(p);
+    m_paintedText = text;
+    m_paintedBase = base;
+    m_paintedKey = palette().cacheKey();
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event)

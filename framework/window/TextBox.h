@@ -1,6 +1,7 @@
 #pragma once
 #include "common/Colors.h"
 
+#include <QColor>
 #include <QLineEdit>
 
 namespace fw {
@@ -40,6 +41,11 @@ private:
 
     lns::ColorNumber m_foreColor = lns::Colors::WindowText;
     lns::ColorNumber m_backColor = lns::Colors::WindowBackground;
+    // The colours paintColors last found in the box's palette, and that
+    // palette's key: while the palette is unchanged, the same colours need
+    // no second look.
+    QColor m_paintedText, m_paintedBase;
+    qint64 m_paintedKey = -1;
     QString m_tag;
     bool m_inKey = false;
 };

@@ -180,4 +180,60 @@ TEST_F(Registration, TheControlKeepsItsSmallFixedSize)
     EXPECT_EQ(printer.size(), QSize(32, 32));  // 480 twips
 }
 
+// A control whose four members are declared text properties, counting how
+// often each getter runs; `Text` can be declared with another type.
+class CountingControl : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString UCPT_Name READ name)
+    Q_PROPERTY(QString UCPT_Format READ format)
+    Q_PROPERTY(QString UCPT_Descriptor READ descriptor)
+    Q_PROPERTY(QString Text READ text)
+
+public:
+    QString name() const { return ++reads["UCPT_Name"], QStringLiteral("n"); }
+    QString format() const { return ++reads["UCPT_Format"], QStringLiteral("f"); }
+    QString descriptor() const { return ++reads["UCPT_Descriptor"], QStringLiteral("d"); }
+    QString text() const { return ++reads["Text"], QStringLiteral("t"); }
+
+    mutable QHash<QByteArray, int> reads;
+};
+
+// A control whose Text has no text form: the member is there but unreadable as text.
+class ListTextControl : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString UCPT_Name READ name)
+    Q_PROPERTY(QString UCPT_Format READ name)
+    Q_PROPERTY(QString UCPT_Descriptor READ name)
+    Q_PROPERTY(QVariantList Text READ text)
+
+public:
+    QString name() const { return QStringLiteral("n"); }
+    QVariantList text() const { return {QVariantList{1}}; }
+};
+
+TEST_F(Registration, OnlyTheKeysAreReadUnlessTracing)
+{
+    CountingControl control;
+    ASSERT_TRUE(printer.Register(&control));
+    EXPECT_EQ(control.reads, (QHash<QByteArray, int>{{"UCPT_Name", 1}, {"UCPT_Format", 1}}));
+
+    CountingControl traced;
+    printer.setTrace(true);
+    ASSERT_TRUE(printer.Register(&traced, true));
+    EXPECT_EQ(traced.reads,
+              (QHash<QByteArray, int>{{"UCPT_Name", 1}, {"UCPT_Format", 1}, {"UCPT_Descriptor", 1}, {"Text", 1}}));
+    EXPECT_EQ(boxes.texts().mid(0, 4), (QStringList{"Name: n", "Format: f", "Descriptor: \r\nd", "Wert.t"}));
+}
+
+TEST_F(Registration, AMemberWithoutATextFormIsRefusedWithoutTracingToo)
+{
+    ListTextControl control;
+    EXPECT_FALSE(printer.Register(&control));
+    printer.setTrace(true);
+    EXPECT_FALSE(printer.Register(&control));
+    EXPECT_EQ(printer.registeredCount(), 0);
+}
+
 } // namespace
+
+#include "test_registration.moc"

@@ -51,6 +51,22 @@ TEST(TextBoxLook, ADisabledBoxShowsItsTextGreyedNotInItsColour)
     EXPECT_TRUE(showsColour(box.grab().toImage(), red));
 }
 
+TEST(TextBoxLook, AColourNamingTheSameColourRepaintsAPaletteChangedFromOutside)
+{
+    // Button text and window text are one colour: the second number alone
+    // changes nothing, unless the palette was changed since.
+    ASSERT_EQ(lns::toQColor(lns::Colors::ButtonText), lns::toQColor(lns::Colors::WindowText));
+    fw::TextBox box;
+    box.setForeColor(lns::Colors::ButtonText);
+    const QColor black = lns::toQColor(lns::Colors::ButtonText);
+    QPalette red = box.palette();
+    red.setColor(QPalette::Text, lns::toQColor(lns::Colors::Edited));
+    box.setPalette(red);
+    box.setForeColor(lns::Colors::WindowText);
+    EXPECT_EQ(box.palette().color(QPalette::Active, QPalette::Text), black);
+    EXPECT_EQ(box.palette().color(QPalette::Inactive, QPalette::Text), black);
+}
+
 TEST(TextLabelLook, LinesWithCarriageReturnsStartAtTheTopLeftAndTheTextStaysExact)
 {
     const QString text = QStringLiteral("Plug\n\rPlug\n\rPlug\n\r");
