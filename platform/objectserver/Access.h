@@ -44,7 +44,7 @@ struct Access {
                                 const QSqlQuery& row);
     template <class Row>
     static NetworkVariable nvOf(const Core& core, NetworkStore* net, const Row& row);
-    // Rows: id, name, scope, type_index.
+    // Rows: id, name, (scope << 32) | (type_index & 4294967295).
     static ConfigProperty cp(const Core& core, NetworkStore* net, const QSqlQuery& row);
     // Rows: id, holder_kind, holder, lm_index, name, type_index.
     static LonMarkObject lmo(const Core& core, NetworkStore* net, const QSqlQuery& row);

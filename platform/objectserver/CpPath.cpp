@@ -43,8 +43,8 @@ QStringView headOf(QStringView text, QChar separator, QStringView* rest)
     return text.first(p);
 }
 
-// A property's scope and index as the paths write them (16-bit values), in
-// one number.
+// A property's scope and index as the paths write them, in one number: each
+// as a signed 16-bit value (a value above 32767 is written negative).
 quint32 keyOf(int scope, int index)
 {
     return quint32(quint16(static_cast<qint16>(scope))) << 16 | quint16(static_cast<qint16>(index));
@@ -136,8 +136,8 @@ std::optional<ConfigProperty> ConfigPropertyFinder::find(const QString& cpPath)
     } else if (head != u"C") {
         throw objectServerError(ErrorCode::NoObject);
     }
-    Owner& properties = owner(head.front(), number);
-    const quint64 ownerKey = quint64(properties.number) << 32;
+    Owner& pathOwner = owner(head.front(), number);
+    const quint64 ownerKey = quint64(pathOwner.number) << 32;
     const std::optional<quint32> wanted = keyWritten(rest);
     if (wanted) {
         if (const auto kept = m_seen.constFind(ownerKey | *wanted); kept != m_seen.constEnd())
@@ -146,11 +146,11 @@ std::optional<ConfigProperty> ConfigPropertyFinder::find(const QString& cpPath)
     // Not among the properties seen so far: on through the collection from
     // where the last look-up stopped, keeping each property under its key.
     // A call that fails leaves its item to the next look-up.
-    if (properties.count < 0)
-        properties.count = properties.properties.Count();
-    while (properties.seen < properties.count) {
-        const ConfigProperty cp = properties.properties.Item(properties.seen + 1);
-        ++properties.seen;
+    if (pathOwner.count < 0)
+        pathOwner.count = pathOwner.properties.Count();
+    while (pathOwner.seen < pathOwner.count) {
+        const ConfigProperty cp = pathOwner.properties.Item(pathOwner.seen + 1);
+        ++pathOwner.seen;
         const quint32 key = keyOf(cp.TypeScope(), cp.TypeIndex());
         if (m_seen.contains(ownerKey | key))
             continue;

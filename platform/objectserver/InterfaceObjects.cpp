@@ -349,8 +349,11 @@ ConfigProperty Access::cp(const Core& core, NetworkStore* net, const QSqlQuery& 
     ConfigProperty p = make<ConfigProperty>(core, net);
     p.m_id = row.value(0).toLongLong();
     p.m_name = row.value(1).toString();
-    p.m_scope = row.value(2).toInt();
-    p.m_typeIndex = row.value(3).toInt();
+    // Scope and type index come in one column (each column of a result costs
+    // its own share of every row read): the scope in the high 32 bits.
+    const qint64 type = row.value(2).toLongLong();
+    p.m_scope = static_cast<int>(type >> 32);
+    p.m_typeIndex = static_cast<int>(static_cast<quint32>(type));
     return p;
 }
 
@@ -385,18 +388,19 @@ ConfigPropertyCollection Access::cps(const Core& core, NetworkStore* net, Holder
         // transaction they were read in: reading an owner's properties costs
         // one fetch, whatever else the interface holds.
         if (const quint64 snapshot = net->db->snapshot()) {
-            net->db->forEachRow("SELECT id, name, scope, type_index, value FROM cps WHERE holder_kind = ? "
-                                "AND holder = ? AND owner_kind = ? AND owner_index = ? ORDER BY id",
+            net->db->forEachRow("SELECT id, name, (scope << 32) | (type_index & 4294967295), value FROM cps "
+                                "WHERE holder_kind = ? AND holder = ? AND owner_kind = ? AND owner_index = ? "
+                                "ORDER BY id",
                                 {k, holder, ownerKind, ownerIndex}, [&](const QSqlQuery& row) {
                                     ConfigProperty p = cp(core, net, row);
-                                    p.m_keptValue = row.value(4).toString();
+                                    p.m_keptValue = row.value(3).toString();
                                     p.m_keptIn = snapshot;
                                     all.append(p);
                                 });
             return all;
         }
-        net->db->forEachRow("SELECT id, name, scope, type_index FROM cps WHERE holder_kind = ? AND holder = ? "
-                            "AND owner_kind = ? AND owner_index = ? ORDER BY id",
+        net->db->forEachRow("SELECT id, name, (scope << 32) | (type_index & 4294967295) FROM cps "
+                            "WHERE holder_kind = ? AND holder = ? AND owner_kind = ? AND owner_index = ? ORDER BY id",
                             {k, holder, ownerKind, ownerIndex},
                             [&](const QSqlQuery& row) { all.append(cp(core, net, row)); });
         return all;

@@ -3,6 +3,9 @@
 #include "ServerFixture.h"
 
 #include "platform/objectserver/ObjectServerErrors.h"
+#include "platform/objectserver/ReadScope.h"
+
+#include <optional>
 
 using lns::ErrorCode;
 using lnstest::ServerFixture;
@@ -168,4 +171,45 @@ TEST_F(ServerFixture, EveryCollectionCallIsLoggedAndCanFailOnceTheDirectoryIsFet
                            "ConfigProperty[SCPTlocation].Value", "AppDevice[Room].Interface",
                            "Interface[Room].NetworkVariables", "NetworkVariableCollection.Count",
                            "NetworkVariableCollection.Count"}));
+}
+
+TEST_F(ServerFixture, PropertiesGiveTheScopeAndTypeIndexStored)
+{
+    using lns::CpOwner;
+    using lns::CpOwnerKind;
+    struct Case {
+        CpOwner owner;
+        int scope;
+        int typeIndex;
+    };
+    // Grouped by owner, in the owners' order below.
+    const Case cases[] = {
+        {CpOwner{}, 0, 0},
+        {CpOwner{}, 65535, 65535},
+        {CpOwner{CpOwnerKind::Block, 2}, 1, 65535},
+        {CpOwner{CpOwnerKind::Block, 2}, 65535, 1},
+        {CpOwner{CpOwnerKind::Variable, 0}, 32768, 32767},
+    };
+    lns::DeviceDescription extremes = lnstest::smallDevice(QStringLiteral("9C4B7205140A0412"));
+    extremes.definition.configProperties.clear();
+    QStringList expected;
+    for (const Case& c : cases) {
+        const QString name = QStringLiteral("CP%1_%2").arg(c.scope).arg(c.typeIndex);
+        extremes.definition.configProperties.append({c.owner, c.scope, c.typeIndex, name, "1"});
+        expected << QStringLiteral("%1 %2:%3").arg(name).arg(c.scope).arg(c.typeIndex);
+    }
+    const lns::AppDevice added = lns::addAppDevice(system, QStringLiteral("Floor1/Extremes"), extremes);
+    const auto iface = added.Interface();
+    // Outside a read scope and inside one (the values read with the rows).
+    for (bool scoped : {false, true}) {
+        std::optional<lns::ReadScope> reads;
+        if (scoped)
+            reads.emplace(added);
+        QStringList seen;
+        for (const auto& properties : {iface.ConfigProperties(), iface.LonMarkObjects().Item(3).ConfigProperties(),
+                                       iface.NetworkVariables().Item(0).ConfigProperties()})
+            for (const lns::ConfigProperty& cp : properties.items())
+                seen << QStringLiteral("%1 %2:%3").arg(cp.Name()).arg(cp.TypeScope()).arg(cp.TypeIndex());
+        EXPECT_EQ(seen, expected) << "read scope: " << scoped;
+    }
 }
