@@ -192,6 +192,75 @@ TEST_F(DeviceCommandTest, IgnoredStateFailuresGiveTheirTexts)
     }
 }
 
+TEST_F(DeviceCommandTest, TheNvsOfTheRowsAreLookedUpInOneStatementPerStep)
+{
+    configure();
+    struct Case {
+        const char* step;
+        bool online;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"SetNvMonitoring", true, [&] { window().SetNvMonitoring(true); }},
+        // Offline no NV value is read, but every NV row is looked up.
+        {"ReadInitValues offline", false, [&] { window().ReadInitValues(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        window().ConfiguredOnline = c.online;
+        const auto statementsOf = [&] {
+            const quint64 before = os().statementsRun();
+            c.run();
+            return os().statementsRun() - before;
+        };
+        // The step with the rows' NVs at hand, then with a collection that has
+        // read none of them: the difference is what the look-ups of the four
+        // NV rows take.
+        const quint64 atHand = statementsOf();
+        window().DeviceNetworkVariables = device().Interface().NetworkVariables();
+        EXPECT_EQ(statementsOf() - atHand, 1u);
+    }
+    EXPECT_TRUE(process.boxes.shown.isEmpty()) << process.boxes.texts().join('|').toStdString();
+}
+
+TEST_F(DeviceCommandTest, AnNvThatCannotBeLookedUpFailsAtItsOwnRow)
+{
+    // A device without nviSetpoint (NV 2, row 3).
+    lns::DeviceDescription lacking = lnstest::testDeviceDescription();
+    lacking.definition.networkVariables.removeAt(2);
+    lns::addAppDevice(fw::processState().CurrentSystem, QStringLiteral("Floor1/Lacking"), lacking);
+    process.boxes.answer(Answer::Ignore).answer(Answer::Ignore);
+    configure(QStringLiteral("Floor1/Lacking"));
+    ASSERT_EQ(process.boxes.shown.size(), 2) << process.boxes.texts().join('|').toStdString();
+    EXPECT_EQ(process.boxes.shown[0].text, QStringLiteral("Object not found"));
+    EXPECT_EQ(process.boxes.shown[1].text, QStringLiteral("Object not found"));
+    EXPECT_EQ(process.boxes.shown[1].title, QStringLiteral("fMain ReadInitValues"));
+    EXPECT_EQ(box(0)->text(), QStringLiteral("RQ_NORMAL"));
+    EXPECT_EQ(box(1)->text(), QStringLiteral("0"));
+    EXPECT_EQ(box(3)->text(), QString());
+    EXPECT_EQ(testProfileHooks().binds, 1);
+
+    // The monitoring's look-ups, from a collection that has read none: each
+    // row's own call, the missing NV's between its neighbours', again on Retry;
+    // an injected fault of the look-up hits the row whose call it is.
+    window().DeviceNetworkVariables = device(QStringLiteral("Floor1/Lacking")).Interface().NetworkVariables();
+    os().injectFault({"NetworkVariableCollection.Item", QString(), 1, 4711, "device busy"});
+    os().clearCallLog();
+    process.boxes.answer(Answer::Retry).answer(Answer::Retry).answer(Answer::Ignore);
+    window().SetNvMonitoring(true);
+    ASSERT_EQ(process.boxes.shown.size(), 5);
+    EXPECT_EQ(process.boxes.shown[2].text, QStringLiteral("device busy"));
+    EXPECT_EQ(process.boxes.shown[3].text, QStringLiteral("Object not found"));
+    EXPECT_EQ(calls(QStringLiteral("NetworkVariable")),
+              QStringList({"NetworkVariableCollection.Item(0)", "NetworkVariableCollection.Item(0)",
+                           "NetworkVariable[nviRequest].SetMonitorTag(1)",
+                           "NetworkVariable[nviRequest].SetMonitorEnable(true)", "NetworkVariableCollection.Item(1)",
+                           "NetworkVariable[nvoStatus].SetMonitorTag(2)",
+                           "NetworkVariable[nvoStatus].SetMonitorEnable(true)", "NetworkVariableCollection.Item(2)",
+                           "NetworkVariableCollection.Item(2)", "NetworkVariableCollection.Item(3)",
+                           "NetworkVariable[nvoTemp].MonitorTag"}));
+}
+
 TEST_F(DeviceCommandTest, MissingResourceFilesAskAndSkipTheLookUp)
 {
     testProfileHooks().resourcesPresent = [] { return false; };

@@ -1,11 +1,13 @@
 // Reads that share one read transaction (ReadScope): one snapshot for the
-// scope's reads, writes that go through at once, and the same properties
-// found as without a scope.
+// scope's reads, writes that go through at once, the same properties found
+// as without a scope, and NVs read together as they are read one by one.
 #include "ServerFixture.h"
 
 #include "platform/objectserver/CpPath.h"
+#include "platform/objectserver/ObjectServerErrors.h"
 #include "platform/objectserver/ReadScope.h"
 
+using lns::ErrorCode;
 using lnstest::ServerFixture;
 
 namespace {
@@ -191,4 +193,98 @@ TEST_F(ServerFixture, ValuesReadWithTheirRowsAreThoseOfTheSnapshotAndGiveWayToWr
     // A value read in a scope is converted for the locale of the moment it
     // is asked for, as a fresh read is.
     EXPECT_EQ(finder.find(QStringLiteral("F:0/C:3:4"))->Value(), "+0.5");
+}
+
+namespace {
+
+// What a handle of an NV shows: name, index, type, direction and value.
+QString shown(const lns::NetworkVariable& nv)
+{
+    return QStringList{nv.Name(), QString::number(nv.Index()), nv.TypeName(),
+                       nv.IsInput() ? QStringLiteral("in") : QStringLiteral("out"), nv.Value()}
+        .join(QLatin1Char('|'));
+}
+
+QStringList collectionItems(const QStringList& log)
+{
+    return log.filter(QStringLiteral("NetworkVariableCollection."));
+}
+
+} // namespace
+
+TEST_F(ServerFixture, NvsReadTogetherTakeOneStatementAndAreTheNvsReadOneByOne)
+{
+    QStringList oneByOne;
+    for (int index : {0, 1, 3})
+        oneByOne << shown(device.Interface().NetworkVariables().Item(index));
+
+    const lns::ReadScope reads(device);
+    const auto nvs = device.Interface().NetworkVariables();
+    server->clearCallLog();
+    const quint64 statements = server->statementsRun();
+    const quint64 rows = server->rowsRead();
+    nvs.readIndexes({3, 0, 2, 1, 3});  // 2 has no NV; 3 is asked for twice
+    EXPECT_EQ(server->statementsRun() - statements, 1u);
+    EXPECT_EQ(server->rowsRead() - rows, 3u);
+    EXPECT_TRUE(server->callLog().isEmpty()) << server->callLog().join(' ').toStdString();
+    // Each is then taken by its index with its value, reading nothing more;
+    // asked for again, nothing is read either.
+    QStringList together;
+    for (int index : {0, 1, 3})
+        together << shown(nvs.Item(index));
+    EXPECT_EQ(together, oneByOne);
+    nvs.readIndexes({0, 1, 3});
+    EXPECT_EQ(server->statementsRun() - statements, 1u);
+    // The index without an NV fails at its own call, and an injected fault of
+    // Item hits the call it names, as without the read ahead.
+    EXPECT_LNS_ERROR(nvs.Item(2), ErrorCode::ObjectNotFound);
+    server->injectFault({"NetworkVariableCollection.Item", "", 1, 4711, "busy"});
+    nvs.readIndexes({0, 1, 3});
+    EXPECT_LNS_ERROR(nvs.Item(0), 4711);
+    EXPECT_EQ(nvs.Item(0).Name(), "nviRequest");
+    EXPECT_EQ(collectionItems(server->callLog()),
+              QStringList({"NetworkVariableCollection.Item(0)", "NetworkVariableCollection.Item(1)",
+                           "NetworkVariableCollection.Item(3)", "NetworkVariableCollection.Item(2)",
+                           "NetworkVariableCollection.Item(0)", "NetworkVariableCollection.Item(0)"}));
+    // A handle read ahead writes its own row.
+    nvs.Item(3).SetValue("+100.0 1");
+    EXPECT_EQ(device.Interface().NetworkVariables().Item(3).Value(), "+100.0 1");
+    EXPECT_EQ(device.Interface().NetworkVariables().Item(1).Value(), "+21.5");
+
+    // Once a collection's directory is fetched, it reads nothing ahead; a
+    // collection of no interface reads nothing at all.
+    const auto listed = device.Interface().NetworkVariables();
+    ASSERT_EQ(listed.Count(), 3);
+    const quint64 before = server->statementsRun();
+    listed.readIndexes({0, 1, 3});
+    lns::NetworkVariableCollection().readIndexes({0, 1, 3});
+    EXPECT_EQ(server->statementsRun(), before);
+    EXPECT_EQ(listed.Item(3).Name(), "nvoHigh");
+}
+
+TEST_F(ServerFixture, ValuesReadTogetherAreThoseOfTheirSnapshotAndAreReadAnewAfterARenew)
+{
+    OtherServer other;
+    const auto otherTemp = other.device.Interface().NetworkVariables().Item(1);
+    {
+        const lns::ReadScope reads(device);
+        const auto nvs = device.Interface().NetworkVariables();
+        nvs.readIndexes({0, 1});
+        otherTemp.SetValue("+30.0");
+        EXPECT_EQ(nvs.Item(1).Value(), "+21.5");
+        reads.renew();
+        EXPECT_EQ(nvs.Item(1).Value(), "+30.0");
+        // Read ahead again, a held NV keeps its handle and its value reads
+        // anew: from the snapshot now running.
+        const quint64 statements = server->statementsRun();
+        nvs.readIndexes({1});
+        EXPECT_EQ(server->statementsRun(), statements);
+        otherTemp.SetValue("+31.0");
+        EXPECT_EQ(nvs.Item(1).Value(), "+30.0");
+    }
+    // Outside a scope nothing is kept: every value is a fresh read.
+    const auto nvs = device.Interface().NetworkVariables();
+    nvs.readIndexes({1});
+    otherTemp.SetValue("+32.0");
+    EXPECT_EQ(nvs.Item(1).Value(), "+32.0");
 }
