@@ -22,11 +22,26 @@ fProgress*& instance()
     return window;
 }
 
-// The window the last unload hid, until its deferred delete runs.
-QPointer<fProgress>& unloadedWindow()
+// Holds the window an unload hid until the event loop deletes this holder,
+// and the window with it, unless a load took the window back before.
+class UnloadedWindow final : public QObject {
+public:
+    explicit UnloadedWindow(fProgress* window)
+        : m_window(window)
+    {
+        deleteLater();
+    }
+    ~UnloadedWindow() override { delete m_window.data(); }
+    fProgress* takeBack() { return std::exchange(m_window, nullptr).data(); }
+
+private:
+    QPointer<fProgress> m_window;
+};
+
+QPointer<UnloadedWindow>& unloadedWindow()
 {
-    static QPointer<fProgress> window;
-    return window;
+    static QPointer<UnloadedWindow> holder;
+    return holder;
 }
 
 // Since the status text last painted (whoever let the events run) or
@@ -81,10 +96,9 @@ fProgress* fProgress::loaded()
 fProgress& fProgress::load()
 {
     if (!instance()) {
-        fProgress* window = std::exchange(unloadedWindow(), nullptr).data();
-        if (window)
-            QCoreApplication::removePostedEvents(window, QEvent::DeferredDelete);
-        else
+        UnloadedWindow* holder = std::exchange(unloadedWindow(), nullptr).data();
+        fProgress* window = holder ? holder->takeBack() : nullptr;
+        if (!window)
             window = new fProgress();
         window->formLoad();
         instance() = window;
@@ -99,8 +113,7 @@ void fProgress::unload()
         return;
     QApplication::restoreOverrideCursor();
     window->hide();
-    window->deleteLater();
-    unloadedWindow() = window;
+    unloadedWindow() = new UnloadedWindow(window);
 }
 
 void fProgress::DisplayStatus(const QString& text)

@@ -11,10 +11,10 @@ namespace fw {
 //
 // One command unloads and loads the window several times in a row (each of
 // its steps loads it and unloads it at its end). An unloaded window is hidden
-// and deleted once the event loop runs again; a load before then shows that
-// same window again, loaded anew (caption, design text, centred, hourglass),
-// instead of building its widgets, its screen window and its backing store
-// once more.
+// and deleted once control returns to the event loop (a deferred delete); a
+// load before then shows that same window again, loaded anew (caption, design
+// text, centred, hourglass), instead of building its widgets, its screen
+// window and its backing store once more.
 class fProgress final : public QWidget {
     Q_OBJECT
 public:
