@@ -59,8 +59,9 @@ inline std::optional<ContractValues> readContract(const QObject* control)
 }
 
 // The two members a registration keys on, UCPT_Name and UCPT_Format, when the
-// control offers all four members readable as text (checked in the order
-// readContract reads them); the descriptor and the text are not built for it.
+// control offers all four members readable as text (in the order readContract
+// reads them). The descriptor is only checked, not built; the text is read,
+// as reading it is what puts an editor's unreadable field back to a value.
 struct ContractKeys {
     QString name;
     QString format;
@@ -73,7 +74,7 @@ inline std::optional<ContractKeys> readContractKeys(const QObject* control)
     if (!name)
         return std::nullopt;
     auto format = readMember(control, member::Format);
-    if (!format || !lns::readsAsText(control, member::Descriptor) || !lns::readsAsText(control, member::Text))
+    if (!format || !lns::readsAsText(control, member::Descriptor) || !readMember(control, member::Text))
         return std::nullopt;
     keys.name = std::move(*name);
     keys.format = std::move(*format);

@@ -44,8 +44,7 @@ void XPrinter::trace(const QString& text) const
 bool XPrinter::Register(QObject* UCTP_object, bool bRegisterOnlyFormat)
 {
     // A window registers every editor it binds: unless tracing, where the
-    // trace boxes show each member's value, only the two keys are read, the
-    // other two members only checked.
+    // trace boxes show each member's value, the descriptor is only checked.
     std::optional<ContractKeys> keys;
     if (m_trace) {
         if (const auto values = readContract(UCTP_object, [this](const char* name, const QString& value) {

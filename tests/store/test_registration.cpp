@@ -211,11 +211,11 @@ public:
     QVariantList text() const { return {QVariantList{1}}; }
 };
 
-TEST_F(Registration, OnlyTheKeysAreReadUnlessTracing)
+TEST_F(Registration, TheDescriptorIsNotBuiltUnlessTracing)
 {
     CountingControl control;
     ASSERT_TRUE(printer.Register(&control));
-    EXPECT_EQ(control.reads, (QHash<QByteArray, int>{{"UCPT_Name", 1}, {"UCPT_Format", 1}}));
+    EXPECT_EQ(control.reads, (QHash<QByteArray, int>{{"UCPT_Name", 1}, {"UCPT_Format", 1}, {"Text", 1}}));
 
     CountingControl traced;
     printer.setTrace(true);

@@ -7,6 +7,7 @@
 #include "support/LocaleMarks.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -568,4 +569,31 @@ TEST_F(StoreWithEditors, ARefusedSaveNamesEachControlAndItsReason)
                                            "\r\nControl-Name  : Temp[2]:UCPTSensorTab|F:3/C:3:8 - no value read "
                                            "from the device"});
     EXPECT_EQ(boxes.beeps(), 1);
+}
+
+// Registering reads each editor's Text, as the window's binding always has:
+// a temperature editor (alone or as a table's cell) whose field was cleared
+// reads its field back to a value then.
+TEST_F(StoreWithEditors, RegisteringAClearedTemperatureEditorPutsItsFieldBack)
+{
+    auto single = boundEditor("TEMP_UNI", "Temp[0]:UCPTTempMax|F:1/C:3:30", "+45.5");
+    auto table = boundEditor("UCPTSensorTab", "Temp[2]:UCPTSensorTab|F:3/C:3:8", Table);
+    for (QWidget* e : {single.get(), table.get()})
+        ASSERT_TRUE(QMetaObject::invokeMethod(e, "ClearValue", Qt::DirectConnection));
+    // The single editor and the table's temperature cells.
+    QList<const QWidget*> temperatures{single.get()};
+    for (const QWidget* cell : table->findChildren<QWidget*>())
+        if (cell->objectName().startsWith(QLatin1String("TEMP_UNI")))
+            temperatures << cell;
+    ASSERT_EQ(temperatures.size(), 11);
+    const auto emptyFields = [&] {
+        int empty = 0;
+        for (const QWidget* e : temperatures)
+            for (const QLineEdit* field : e->findChildren<QLineEdit*>())
+                empty += field->text().isEmpty() ? 1 : 0;
+        return empty;
+    };
+    ASSERT_GT(emptyFields(), 0);
+    EditorStore registering(folder.path(), {single.get(), table.get()});
+    EXPECT_EQ(emptyFields(), 0);
 }
