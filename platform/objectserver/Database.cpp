@@ -8,6 +8,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <atomic>
 #include <sqlite3.h>
 
@@ -74,6 +75,13 @@ QVariant DatabaseRow::value(int column) const
     case SQLITE_NULL:
         return QVariant(QMetaType::fromType<QString>());
     default: {
+        // Text as SQLite turns it into UTF-16, as Qt Sql reads it; text that
+        // is all ASCII, nearly all the server holds, is the same read as it
+        // is stored, without SQLite's conversion into a buffer of its own.
+        const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+        const int size = sqlite3_column_bytes(m_statement, column);
+        if (std::all_of(utf8, utf8 + size, [](char c) { return uchar(c) < 0x80; }))
+            return QVariant(QString::fromLatin1(utf8, size));
         const auto* data = static_cast<const QChar*>(sqlite3_column_text16(m_statement, column));
         return QVariant(QString(data, sqlite3_column_bytes16(m_statement, column) / qsizetype(sizeof(QChar))));
     }
@@ -146,7 +154,7 @@ void Database::failStatement(const char* sql, const char* driverText) const
     fail(QString::fromUtf8(sql).left(40), detail);
 }
 
-sqlite3_stmt* Database::run(const char* sql, std::initializer_list<QVariant> values)
+sqlite3_stmt* Database::prepared(const char* sql)
 {
     sqlite3_stmt*& statement = m_statements[sql];
     if (!statement) {
@@ -157,6 +165,31 @@ sqlite3_stmt* Database::run(const char* sql, std::initializer_list<QVariant> val
             failStatement(sql, "Unable to execute statement");
         }
     }
+    return statement;
+}
+
+void Database::exec(const char* sql)
+{
+    sqlite3_stmt* statement = prepared(sql);
+    const Reset reset{statement};
+    next(statement, sql);
+}
+
+void Database::execQuietly(const char* sql) noexcept
+{
+    sqlite3_stmt*& statement = m_statements[sql];
+    if (!statement && sqlite3_prepare_v3(m_handle, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+        return;
+    }
+    sqlite3_step(statement);
+    sqlite3_reset(statement);
+}
+
+sqlite3_stmt* Database::run(const char* sql, std::initializer_list<QVariant> values)
+{
+    sqlite3_stmt* statement = prepared(sql);
     if (sqlite3_bind_parameter_count(statement) != int(values.size()))
         fail(QString::fromUtf8(sql).left(40), QStringLiteral("Parameter count mismatch"));
     int i = 0;
@@ -191,7 +224,7 @@ Database::Reset::~Reset() { sqlite3_reset(statement); }
 void Database::enterRead()
 {
     if (m_readScopes > 0 && !m_reading && m_writes == 0) {
-        exec(QStringLiteral("BEGIN"));
+        exec("BEGIN");
         m_reading = true;
         ++m_snapshot;
     }
@@ -202,7 +235,7 @@ void Database::leaveRead()
     if (!m_reading)
         return;
     m_reading = false;
-    exec(QStringLiteral("COMMIT"));
+    exec("COMMIT");
 }
 
 void Database::dropRead()
@@ -211,8 +244,7 @@ void Database::dropRead()
         leaveRead();
     } catch (const LnsError&) {
         // The next statement starts afresh.
-        QSqlQuery q(m_db);
-        q.exec(QStringLiteral("ROLLBACK"));
+        execQuietly("ROLLBACK");
     }
 }
 
@@ -267,22 +299,21 @@ int Database::change(const char* sql, std::initializer_list<QVariant> values)
 Database::Transaction::Transaction(Database& db) : m_db(db)
 {
     m_db.leaveRead();
-    m_db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    m_db.exec("BEGIN IMMEDIATE");
     ++m_db.m_writes;
 }
 
 Database::Transaction::~Transaction()
 {
     if (!m_done) {
-        QSqlQuery q(m_db.m_db);
-        q.exec(QStringLiteral("ROLLBACK"));
+        m_db.execQuietly("ROLLBACK");
         --m_db.m_writes;
     }
 }
 
 void Database::Transaction::commit()
 {
-    m_db.exec(QStringLiteral("COMMIT"));
+    m_db.exec("COMMIT");
     m_done = true;
     --m_db.m_writes;
 }

@@ -114,7 +114,15 @@ private:
         ~Reset();
     };
     [[noreturn]] void failStatement(const char* sql, const char* driverText) const;
+    // The cached statement of the text, prepared at its first use.
+    sqlite3_stmt* prepared(const char* sql);
+    // Statements without values or rows: exec(QString) through Qt Sql for
+    // those run once, exec(const char*) cached for the transactions' BEGIN
+    // and COMMIT, which statementsRun() does not count; execQuietly() for a
+    // ROLLBACK, whose failure leaves nothing to undo.
     void exec(const QString& sql);
+    void exec(const char* sql);
+    void execQuietly(const char* sql) noexcept;
     void enterRead();
     void leaveRead();
     // leaveRead that never raises: a read transaction has nothing to keep.

@@ -4,6 +4,8 @@
 #include "platform/objectserver/Database.h"
 #include "platform/objectserver/ObjectServerErrors.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -37,6 +39,22 @@ QVariant readOne(Database& db, const char* how, const QString& column, qint64 id
         return rows.size() == 1 && rows[0].size() == 1 ? rows[0][0] : QVariant(QStringLiteral("<no row>"));
     }
     QVariant result(QStringLiteral("<no row>"));
+    if (qstrcmp(how, "Qt Sql") == 0) {
+        // What Qt Sql's own SQLite driver reads from the same file.
+        QSqlDatabase qt = QSqlDatabase::database(QStringLiteral("qt-sql"));
+        if (!qt.isValid()) {
+            qt = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("qt-sql"));
+            qt.setDatabaseName(db.file());
+            qt.open();
+        }
+        QSqlQuery q(qt);
+        q.setForwardOnly(true);
+        q.prepare(QString::fromUtf8(text));
+        q.addBindValue(id);
+        if (q.exec() && q.next())
+            result = q.value(0);
+        return result;
+    }
     db.forEachRow(text, {id}, [&](const auto& row) { result = row.value(0); });
     return result;
 }
@@ -57,6 +75,9 @@ TEST(DatabaseColumns, ValuesReadBackWithTheTypesTheyWereStoredAs)
         {"null into INTEGER", "i", QVariant(), QMetaType::fromType<QString>(), {}, true},
         {"text into TEXT", "s", QStringLiteral("Größe 21,5 °C"), QMetaType::fromType<QString>(),
          QStringLiteral("Größe 21,5 °C"), false},
+        // SQLite stores what is not UTF-16 as the replacement character.
+        {"lone surrogate into TEXT", "s", QString(QChar(0xd800)), QMetaType::fromType<QString>(),
+         QString(QChar(0xfffd)), false},
         {"empty text into TEXT", "s", QString(""), QMetaType::fromType<QString>(), QString(""), false},
         {"null string into TEXT", "s", QString(), QMetaType::fromType<QString>(), {}, true},
         {"int into TEXT", "s", 12, QMetaType::fromType<QString>(), QStringLiteral("12"), false},
@@ -86,7 +107,7 @@ TEST(DatabaseColumns, ValuesReadBackWithTheTypesTheyWereStoredAs)
             sql = QStringLiteral("INSERT INTO t (id, %1) VALUES (?, ?)").arg(QLatin1String(c.column)).toUtf8();
         EXPECT_EQ(db.change(sql.constData(), {id, c.bound}), 1);
         EXPECT_EQ(db.lastInsertId(), id);
-        for (const char* how : {"scalar", "rows", "forEachRow"}) {
+        for (const char* how : {"scalar", "rows", "forEachRow", "Qt Sql"}) {
             SCOPED_TRACE(how);
             const QVariant v = readOne(db, how, QString::fromLatin1(c.column), id);
             EXPECT_EQ(v.metaType(), c.readType) << v.metaType().name();
@@ -96,6 +117,7 @@ TEST(DatabaseColumns, ValuesReadBackWithTheTypesTheyWereStoredAs)
             }
         }
     }
+    QSqlDatabase::removeDatabase(QStringLiteral("qt-sql"));
     // A row that is not there.
     EXPECT_FALSE(db.scalar("SELECT i FROM t WHERE id = ?", {qlonglong(-1)}).isValid());
     EXPECT_TRUE(db.rows("SELECT i FROM t WHERE id = ?", {qlonglong(-1)}).isEmpty());
