@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <algorithm>
 #include <atomic>
 #include <sqlite3.h>
@@ -95,6 +94,16 @@ Database::Database(const QString& file, const QStringList& schema, int schemaVer
     m_connection = QStringLiteral("lns-objectserver-%1").arg(counter.fetch_add(1));
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     m_db.setDatabaseName(file);
+    try {
+        open(schema, schemaVersion);
+    } catch (const LnsError&) {
+        close();
+        throw;
+    }
+}
+
+void Database::open(const QStringList& schema, int schemaVersion)
+{
     m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     if (!m_db.open())
         fail(QStringLiteral("open"), m_db.lastError().text());
@@ -122,7 +131,9 @@ Database::Database(const QString& file, const QStringList& schema, int schemaVer
     t.commit();
 }
 
-Database::~Database()
+Database::~Database() { close(); }
+
+void Database::close() noexcept
 {
     // Every statement ends before the connection closes, or it would not close.
     for (sqlite3_stmt* statement : std::as_const(m_statements))
@@ -135,10 +146,19 @@ Database::~Database()
 
 void Database::exec(const QString& sql)
 {
-    QSqlQuery q(m_db);
-    if (!q.exec(sql))
-        fail(sql.left(40), q.lastError().text());
-    q.finish();
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(m_handle, text.constData(), int(text.size()), &statement, nullptr) != SQLITE_OK
+        || !statement) {
+        const QString detail = sqliteDetail("Unable to execute statement");
+        sqlite3_finalize(statement);
+        fail(sql.left(40), detail);
+    }
+    const int stepped = sqlite3_step(statement);
+    const QString detail = stepped == SQLITE_ROW || stepped == SQLITE_DONE ? QString() : sqliteDetail("Unable to fetch row");
+    sqlite3_finalize(statement);
+    if (!detail.isNull())
+        fail(sql.left(40), detail);
 }
 
 void Database::fail(const QString& what, const QString& detail) const
@@ -147,11 +167,15 @@ void Database::fail(const QString& what, const QString& detail) const
                             QStringLiteral("Database error in %1 (%2): %3").arg(QFileInfo(m_file).fileName(), what, detail));
 }
 
-void Database::failStatement(const char* sql, const char* driverText) const
+QString Database::sqliteDetail(const char* driverText) const
 {
     // As Qt Sql words it: SQLite's message, then what failed.
-    const QString detail = QString::fromUtf8(sqlite3_errmsg(m_handle)) + u' ' + QString::fromUtf8(driverText);
-    fail(QString::fromUtf8(sql).left(40), detail);
+    return QString::fromUtf8(sqlite3_errmsg(m_handle)) + u' ' + QString::fromUtf8(driverText);
+}
+
+void Database::failStatement(const char* sql, const char* driverText) const
+{
+    fail(QString::fromUtf8(sql).left(40), sqliteDetail(driverText));
 }
 
 sqlite3_stmt* Database::prepared(const char* sql)

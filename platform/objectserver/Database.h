@@ -3,10 +3,10 @@
 // Each database file gets one connection per server; statements are prepared
 // once and reused, and every value is a bound parameter.
 //
-// Qt Sql opens the connection and runs what is run once (pragmas, schema);
-// the cached statements run through SQLite itself on that same connection,
-// which spares Qt's per-run reading of the result's columns, its named
-// bindings and its copy of every row.
+// Qt Sql opens the connection (with its busy timeout); the statements run
+// through SQLite itself on that same connection, which spares Qt Sql's
+// per-run reading of the result's columns, its named bindings and its copy
+// of every row.
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
@@ -102,6 +102,10 @@ public:
     };
 
 private:
+    // Opens the connection and sets up the schema; close() ends its
+    // statements and the connection, also after a failed open().
+    void open(const QStringList& schema, int schemaVersion);
+    void close() noexcept;
     // Runs a cached prepared statement with the values bound in order, up to
     // its first row (m_onRow) or its end. A statement read from must be reset
     // afterwards (Reset) so that no read transaction stays open and later
@@ -113,13 +117,15 @@ private:
         sqlite3_stmt* statement;
         ~Reset();
     };
+    // SQLite's message of the last failure followed by what failed.
+    QString sqliteDetail(const char* driverText) const;
     [[noreturn]] void failStatement(const char* sql, const char* driverText) const;
     // The cached statement of the text, prepared at its first use.
     sqlite3_stmt* prepared(const char* sql);
-    // Statements without values or rows: exec(QString) through Qt Sql for
-    // those run once, exec(const char*) cached for the transactions' BEGIN
-    // and COMMIT, which statementsRun() does not count; execQuietly() for a
-    // ROLLBACK, whose failure leaves nothing to undo.
+    // Statements without values, up to their first row, which statementsRun()
+    // does not count: exec(QString) prepared for the one run (pragmas,
+    // schema), exec(const char*) cached (the transactions' BEGIN and COMMIT),
+    // execQuietly() for a ROLLBACK, whose failure leaves nothing to undo.
     void exec(const QString& sql);
     void exec(const char* sql);
     void execQuietly(const char* sql) noexcept;

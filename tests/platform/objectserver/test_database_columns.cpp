@@ -139,6 +139,9 @@ TEST(DatabaseColumns, FailuresNameTheFileTheStatementAndSQLitesMessage)
         }
         return QStringLiteral("<no error>");
     };
+    EXPECT_EQ(message([&] { Database bad(dir.filePath(QStringLiteral("bad.db")), {QStringLiteral("CREATE TABEL u (a)")}, 1); })
+                  .toStdString(),
+              "Database error in bad.db (CREATE TABEL u (a)): near \"TABEL\": syntax error Unable to execute statement");
     EXPECT_EQ(message([&] { db.scalar("SELECT missing FROM t"); }).toStdString(),
               "Database error in columns.db (SELECT missing FROM t): no such column: missing Unable to execute statement");
     db.change("INSERT INTO t (id) VALUES (?)", {1});
