@@ -155,9 +155,10 @@ void Database::exec(const QString& sql)
         fail(sql.left(40), detail);
     }
     const int stepped = sqlite3_step(statement);
-    const QString detail = stepped == SQLITE_ROW || stepped == SQLITE_DONE ? QString() : sqliteDetail("Unable to fetch row");
+    const bool ran = stepped == SQLITE_ROW || stepped == SQLITE_DONE;
+    const QString detail = ran ? QString() : sqliteDetail("Unable to fetch row");
     sqlite3_finalize(statement);
-    if (!detail.isNull())
+    if (!ran)
         fail(sql.left(40), detail);
 }
 
@@ -202,7 +203,8 @@ void Database::exec(const char* sql)
 void Database::execQuietly(const char* sql) noexcept
 {
     sqlite3_stmt*& statement = m_statements[sql];
-    if (!statement && sqlite3_prepare_v3(m_handle, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+    if (!statement
+        && sqlite3_prepare_v3(m_handle, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
         sqlite3_finalize(statement);
         statement = nullptr;
         return;
@@ -214,6 +216,7 @@ void Database::execQuietly(const char* sql) noexcept
 sqlite3_stmt* Database::run(const char* sql, std::initializer_list<QVariant> values)
 {
     sqlite3_stmt* statement = prepared(sql);
+    ++m_statementsRun;
     if (sqlite3_bind_parameter_count(statement) != int(values.size()))
         fail(QString::fromUtf8(sql).left(40), QStringLiteral("Parameter count mismatch"));
     int i = 0;
@@ -223,7 +226,6 @@ sqlite3_stmt* Database::run(const char* sql, std::initializer_list<QVariant> val
             failStatement(sql, "Unable to bind parameters");
         }
     }
-    ++m_statementsRun;
     m_onRow = next(statement, sql);
     return statement;
 }
@@ -236,8 +238,8 @@ bool Database::next(sqlite3_stmt* statement, const char* sql)
     case SQLITE_DONE:
         return false;
     default:
-        // The statement's own error comes with the reset; the message stays
-        // the connection's until its next call.
+        // Reset, so that the failed statement holds no lock; its message
+        // stays the connection's until the connection's next call.
         sqlite3_reset(statement);
         failStatement(sql, "Unable to fetch row");
     }
