@@ -3,8 +3,8 @@
 #include "platform/objectserver/ObjectModel.h"
 #include "platform/objectserver/Schema.h"
 #include "platform/objectserver/ServerCore.h"
+#include "platform/objectserver/Database.h"
 
-#include <QSqlQuery>
 #include <QVariantList>
 
 #include <optional>
@@ -38,16 +38,16 @@ struct Access {
 
     // Rows: id, holder_kind, holder, nv_index, name, type_name, direction.
     static NetworkVariable nv(const Core& core, NetworkStore* net, const QVariantList& row);
-    static NetworkVariable nv(const Core& core, NetworkStore* net, const QSqlQuery& row);
+    static NetworkVariable nv(const Core& core, NetworkStore* net, const DatabaseRow& row);
     // Rows: id, name, type_name, direction, of the NV with that index.
     static NetworkVariable nvAt(const Core& core, NetworkStore* net, int kind, qint64 holder, int nvIndex,
-                                const QSqlQuery& row);
+                                const DatabaseRow& row);
     template <class Row>
     static NetworkVariable nvOf(const Core& core, NetworkStore* net, const Row& row);
     // Rows: id, name, (scope << 32) | (type_index & 4294967295).
-    static ConfigProperty cp(const Core& core, NetworkStore* net, const QSqlQuery& row);
+    static ConfigProperty cp(const Core& core, NetworkStore* net, const DatabaseRow& row);
     // Rows: id, holder_kind, holder, lm_index, name, type_index.
-    static LonMarkObject lmo(const Core& core, NetworkStore* net, const QSqlQuery& row);
+    static LonMarkObject lmo(const Core& core, NetworkStore* net, const DatabaseRow& row);
 
     // The CPs of one owner within a device's or template's interface.
     static ConfigPropertyCollection cps(const Core& core, NetworkStore* net, Holder kind, qint64 holder,

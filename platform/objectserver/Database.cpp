@@ -2,13 +2,90 @@
 
 #include "platform/objectserver/ObjectServerErrors.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlRecord>
+#include <algorithm>
 #include <atomic>
+#include <sqlite3.h>
 
 namespace lns::detail {
+
+namespace {
+
+// A value bound as Qt Sql's SQLite driver binds it: NULL for an invalid
+// value and for a null string, byte array or time; a string as UTF-16 text.
+int bind(sqlite3_stmt* statement, int i, const QVariant& value)
+{
+    const auto text = [&](const QString& s, void (*lifetime)(void*)) {
+        return sqlite3_bind_text16(statement, i, s.utf16(), int(s.size() * sizeof(QChar)), lifetime);
+    };
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+        return sqlite3_bind_null(statement, i);
+    case QMetaType::QString: {
+        // The string lives in the caller's value until the statement is run
+        // again, which binds every parameter anew.
+        const QString* s = static_cast<const QString*>(value.constData());
+        return s->isNull() ? sqlite3_bind_null(statement, i) : text(*s, SQLITE_STATIC);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        return sqlite3_bind_int(statement, i, value.toInt());
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(statement, i, value.toLongLong());
+    case QMetaType::Double:
+        return sqlite3_bind_double(statement, i, value.toDouble());
+    case QMetaType::QByteArray: {
+        const QByteArray* b = static_cast<const QByteArray*>(value.constData());
+        return b->isNull() ? sqlite3_bind_null(statement, i)
+                           : sqlite3_bind_blob(statement, i, b->constData(), int(b->size()), SQLITE_STATIC);
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime t = value.toDateTime();
+        return t.isValid() ? text(t.toString(Qt::ISODateWithMs), SQLITE_TRANSIENT) : sqlite3_bind_null(statement, i);
+    }
+    case QMetaType::QTime: {
+        const QTime t = value.toTime();
+        return t.isValid() ? text(t.toString(QStringLiteral("hh:mm:ss.zzz")), SQLITE_TRANSIENT)
+                           : sqlite3_bind_null(statement, i);
+    }
+    default:
+        return value.isNull() ? sqlite3_bind_null(statement, i) : text(value.toString(), SQLITE_TRANSIENT);
+    }
+}
+
+} // namespace
+
+QVariant DatabaseRow::value(int column) const
+{
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(m_statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(m_statement, column));
+    case SQLITE_BLOB: {
+        const char* data = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(m_statement, column)));
+    }
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    default: {
+        // Text as SQLite turns it into UTF-16, as Qt Sql reads it; text that
+        // is all ASCII, nearly all the server holds, is the same read as it
+        // is stored, without SQLite's conversion into a buffer of its own.
+        const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+        const int size = sqlite3_column_bytes(m_statement, column);
+        if (std::all_of(utf8, utf8 + size, [](char c) { return uchar(c) < 0x80; }))
+            return QVariant(QString::fromLatin1(utf8, size));
+        const auto* data = static_cast<const QChar*>(sqlite3_column_text16(m_statement, column));
+        return QVariant(QString(data, sqlite3_column_bytes16(m_statement, column) / qsizetype(sizeof(QChar))));
+    }
+    }
+}
 
 Database::Database(const QString& file, const QStringList& schema, int schemaVersion) : m_file(file)
 {
@@ -17,9 +94,25 @@ Database::Database(const QString& file, const QStringList& schema, int schemaVer
     m_connection = QStringLiteral("lns-objectserver-%1").arg(counter.fetch_add(1));
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     m_db.setDatabaseName(file);
+    try {
+        open(schema, schemaVersion);
+    } catch (const LnsError&) {
+        close();
+        throw;
+    }
+}
+
+void Database::open(const QStringList& schema, int schemaVersion)
+{
     m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     if (!m_db.open())
         fail(QStringLiteral("open"), m_db.lastError().text());
+    // The driver's handle: the connection with its busy timeout set.
+    const QVariant handle = m_db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        m_handle = *static_cast<sqlite3* const*>(handle.constData());
+    if (!m_handle)
+        fail(QStringLiteral("open"), QStringLiteral("no SQLite connection"));
     exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     // With the write-ahead log a commit needs no sync of its own to keep the
     // database whole; the log is synced at each checkpoint. Every value the
@@ -38,9 +131,13 @@ Database::Database(const QString& file, const QStringList& schema, int schemaVer
     t.commit();
 }
 
-Database::~Database()
+Database::~Database() { close(); }
+
+void Database::close() noexcept
 {
-    qDeleteAll(m_statements);
+    // Every statement ends before the connection closes, or it would not close.
+    for (sqlite3_stmt* statement : std::as_const(m_statements))
+        sqlite3_finalize(statement);
     m_statements.clear();
     m_db.close();
     m_db = QSqlDatabase();
@@ -49,10 +146,20 @@ Database::~Database()
 
 void Database::exec(const QString& sql)
 {
-    QSqlQuery q(m_db);
-    if (!q.exec(sql))
-        fail(sql.left(40), q.lastError().text());
-    q.finish();
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(m_handle, text.constData(), int(text.size()), &statement, nullptr) != SQLITE_OK
+        || !statement) {
+        const QString detail = sqliteDetail("Unable to execute statement");
+        sqlite3_finalize(statement);
+        fail(sql.left(40), detail);
+    }
+    const int stepped = sqlite3_step(statement);
+    const bool ran = stepped == SQLITE_ROW || stepped == SQLITE_DONE;
+    const QString detail = ran ? QString() : sqliteDetail("Unable to fetch row");
+    sqlite3_finalize(statement);
+    if (!ran)
+        fail(sql.left(40), detail);
 }
 
 void Database::fail(const QString& what, const QString& detail) const
@@ -61,37 +168,89 @@ void Database::fail(const QString& what, const QString& detail) const
                             QStringLiteral("Database error in %1 (%2): %3").arg(QFileInfo(m_file).fileName(), what, detail));
 }
 
-QSqlQuery& Database::run(const char* sql, std::initializer_list<QVariant> values)
+QString Database::sqliteDetail(const char* driverText) const
 {
-    QSqlQuery*& q = m_statements[sql];
-    if (!q) {
-        q = new QSqlQuery(m_db);
-        // Rows are read once, in order: without this the driver sets up a
-        // cache for scrolling back at every run of the statement.
-        q->setForwardOnly(true);
-        if (!q->prepare(QString::fromUtf8(sql))) {
-            const QString error = q->lastError().text();
-            delete q;
+    // As Qt Sql words it: SQLite's message, then what failed.
+    return QString::fromUtf8(sqlite3_errmsg(m_handle)) + u' ' + QString::fromUtf8(driverText);
+}
+
+void Database::failStatement(const char* sql, const char* driverText) const
+{
+    fail(QString::fromUtf8(sql).left(40), sqliteDetail(driverText));
+}
+
+sqlite3_stmt* Database::prepared(const char* sql)
+{
+    sqlite3_stmt*& statement = m_statements[sql];
+    if (!statement) {
+        const int prepared = sqlite3_prepare_v3(m_handle, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+        if (prepared != SQLITE_OK || !statement) {
+            sqlite3_finalize(statement);
             m_statements.remove(sql);
-            fail(QString::fromUtf8(sql).left(40), error);
+            failStatement(sql, "Unable to execute statement");
         }
     }
-    int i = 0;
-    for (const QVariant& v : values)
-        q->bindValue(i++, v);
-    ++m_statementsRun;
-    if (!q->exec()) {
-        const QString error = q->lastError().text();
-        q->finish();
-        fail(QString::fromUtf8(sql).left(40), error);
-    }
-    return *q;
+    return statement;
 }
+
+void Database::exec(const char* sql)
+{
+    sqlite3_stmt* statement = prepared(sql);
+    const Reset reset{statement};
+    next(statement, sql);
+}
+
+void Database::execQuietly(const char* sql) noexcept
+{
+    sqlite3_stmt*& statement = m_statements[sql];
+    if (!statement
+        && sqlite3_prepare_v3(m_handle, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+        return;
+    }
+    sqlite3_step(statement);
+    sqlite3_reset(statement);
+}
+
+sqlite3_stmt* Database::run(const char* sql, std::initializer_list<QVariant> values)
+{
+    sqlite3_stmt* statement = prepared(sql);
+    ++m_statementsRun;
+    if (sqlite3_bind_parameter_count(statement) != int(values.size()))
+        fail(QString::fromUtf8(sql).left(40), QStringLiteral("Parameter count mismatch"));
+    int i = 0;
+    for (const QVariant& v : values) {
+        if (bind(statement, ++i, v) != SQLITE_OK) {
+            sqlite3_reset(statement);
+            failStatement(sql, "Unable to bind parameters");
+        }
+    }
+    m_onRow = next(statement, sql);
+    return statement;
+}
+
+bool Database::next(sqlite3_stmt* statement, const char* sql)
+{
+    switch (sqlite3_step(statement)) {
+    case SQLITE_ROW:
+        return true;
+    case SQLITE_DONE:
+        return false;
+    default:
+        // Reset, so that the failed statement holds no lock; its message
+        // stays the connection's until the connection's next call.
+        sqlite3_reset(statement);
+        failStatement(sql, "Unable to fetch row");
+    }
+}
+
+Database::Reset::~Reset() { sqlite3_reset(statement); }
 
 void Database::enterRead()
 {
     if (m_readScopes > 0 && !m_reading && m_writes == 0) {
-        exec(QStringLiteral("BEGIN"));
+        exec("BEGIN");
         m_reading = true;
         ++m_snapshot;
     }
@@ -102,7 +261,7 @@ void Database::leaveRead()
     if (!m_reading)
         return;
     m_reading = false;
-    exec(QStringLiteral("COMMIT"));
+    exec("COMMIT");
 }
 
 void Database::dropRead()
@@ -111,8 +270,7 @@ void Database::dropRead()
         leaveRead();
     } catch (const LnsError&) {
         // The next statement starts afresh.
-        QSqlQuery q(m_db);
-        q.exec(QStringLiteral("ROLLBACK"));
+        execQuietly("ROLLBACK");
     }
 }
 
@@ -127,66 +285,61 @@ void Database::renewSnapshot() { dropRead(); }
 QVariant Database::scalar(const char* sql, std::initializer_list<QVariant> values)
 {
     enterRead();
-    QSqlQuery& q = run(sql, values);
-    QVariant result;
-    if (q.next()) {
-        ++m_rowsRead;
-        result = q.value(0);
-    }
-    q.finish();
-    return result;
+    sqlite3_stmt* statement = run(sql, values);
+    const Reset reset{statement};
+    if (!m_onRow)
+        return {};
+    ++m_rowsRead;
+    return DatabaseRow(statement).value(0);
 }
 
 QList<QVariantList> Database::rows(const char* sql, std::initializer_list<QVariant> values)
 {
     enterRead();
-    QSqlQuery& q = run(sql, values);
+    sqlite3_stmt* statement = run(sql, values);
+    const Reset reset{statement};
+    const int columns = sqlite3_column_count(statement);
+    const DatabaseRow current(statement);
     QList<QVariantList> result;
-    int& columns = m_columns[sql];
-    if (columns == 0)
-        columns = q.record().count();
-    while (q.next()) {
+    for (bool row = m_onRow; row; row = next(statement, sql)) {
         ++m_rowsRead;
-        QVariantList row;
-        row.reserve(columns);
+        QVariantList values;
+        values.reserve(columns);
         for (int c = 0; c < columns; ++c)
-            row.append(q.value(c));
-        result.append(row);
+            values.append(current.value(c));
+        result.append(values);
     }
-    q.finish();
     return result;
 }
 
 int Database::change(const char* sql, std::initializer_list<QVariant> values)
 {
     leaveRead();
-    QSqlQuery& q = run(sql, values);
+    sqlite3_stmt* statement = run(sql, values);
+    const Reset reset{statement};
     // Only a change has a row id to give; a read does not ask for one.
-    m_lastInsertId = q.lastInsertId().toLongLong();
-    const int n = q.numRowsAffected();
-    q.finish();
-    return n;
+    m_lastInsertId = sqlite3_last_insert_rowid(m_handle);
+    return sqlite3_changes(m_handle);
 }
 
 Database::Transaction::Transaction(Database& db) : m_db(db)
 {
     m_db.leaveRead();
-    m_db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    m_db.exec("BEGIN IMMEDIATE");
     ++m_db.m_writes;
 }
 
 Database::Transaction::~Transaction()
 {
     if (!m_done) {
-        QSqlQuery q(m_db.m_db);
-        q.exec(QStringLiteral("ROLLBACK"));
+        m_db.execQuietly("ROLLBACK");
         --m_db.m_writes;
     }
 }
 
 void Database::Transaction::commit()
 {
-    m_db.exec(QStringLiteral("COMMIT"));
+    m_db.exec("COMMIT");
     m_done = true;
     --m_db.m_writes;
 }

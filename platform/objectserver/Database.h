@@ -2,14 +2,33 @@
 // One SQLite connection of the Object Server with its prepared statements.
 // Each database file gets one connection per server; statements are prepared
 // once and reused, and every value is a bound parameter.
+//
+// Qt Sql opens the connection (with its busy timeout); the statements run
+// through SQLite itself on that same connection, which spares Qt Sql's
+// per-run reading of the result's columns, its named bindings and its copy
+// of every row.
 #include <QHash>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <initializer_list>
 
+struct sqlite3;
+struct sqlite3_stmt;
+
 namespace lns::detail {
+
+// The row a statement is on, for the readers of forEachRow(). Each value
+// comes as Qt Sql's SQLite driver gives it: an integer as qlonglong, a real as
+// double, text as QString, a blob as QByteArray, NULL as a null QString.
+class DatabaseRow {
+public:
+    explicit DatabaseRow(sqlite3_stmt* statement) : m_statement(statement) {}
+    QVariant value(int column) const;
+
+private:
+    sqlite3_stmt* m_statement;
+};
 
 class Database {
 public:
@@ -22,31 +41,22 @@ public:
 
     const QString& file() const { return m_file; }
 
-    // Runs a cached prepared statement with the values bound in order. The
-    // query is active afterwards for reading; call done() (or use one of the
-    // helpers below) so that no read transaction stays open and later reads see
-    // what other processes committed. Raises LnsError on failure.
-    QSqlQuery& run(const char* sql, std::initializer_list<QVariant> values = {});
-    static void done(QSqlQuery& q) { q.finish(); }
-
     // The first column of the first row, or an invalid QVariant without rows.
     QVariant scalar(const char* sql, std::initializer_list<QVariant> values = {});
     // Every row's columns.
     QList<QVariantList> rows(const char* sql, std::initializer_list<QVariant> values = {});
-    // Calls f(query) for every row, the query positioned on it: for readers
-    // that build their objects straight from the columns.
+    // Calls f(row) for every row (a const DatabaseRow&): for readers that
+    // build their objects straight from the columns.
     template <class F>
     void forEachRow(const char* sql, std::initializer_list<QVariant> values, F&& f)
     {
         enterRead();
-        QSqlQuery& q = run(sql, values);
-        struct Finish {
-            QSqlQuery& q;
-            ~Finish() { q.finish(); }
-        } finish{q};
-        while (q.next()) {
+        sqlite3_stmt* statement = run(sql, values);
+        const Reset reset{statement};
+        const DatabaseRow current(statement);
+        for (bool row = m_onRow; row; row = next(statement, sql)) {
             ++m_rowsRead;
-            f(static_cast<const QSqlQuery&>(q));
+            f(current);
         }
     }
     // A change; returns the rows affected.
@@ -92,7 +102,33 @@ public:
     };
 
 private:
+    // Opens the connection and sets up the schema; close() ends its
+    // statements and the connection, also after a failed open().
+    void open(const QStringList& schema, int schemaVersion);
+    void close() noexcept;
+    // Runs a cached prepared statement with the values bound in order, up to
+    // its first row (m_onRow) or its end. A statement read from must be reset
+    // afterwards (Reset) so that no read transaction stays open and later
+    // reads see what other processes committed. Raises LnsError on failure.
+    sqlite3_stmt* run(const char* sql, std::initializer_list<QVariant> values);
+    // Steps to the statement's next row: false at its end.
+    bool next(sqlite3_stmt* statement, const char* sql);
+    struct Reset {
+        sqlite3_stmt* statement;
+        ~Reset();
+    };
+    // SQLite's message of the last failure followed by what failed.
+    QString sqliteDetail(const char* driverText) const;
+    [[noreturn]] void failStatement(const char* sql, const char* driverText) const;
+    // The cached statement of the text, prepared at its first use.
+    sqlite3_stmt* prepared(const char* sql);
+    // Statements without values, up to their first row, which statementsRun()
+    // does not count: exec(QString) prepared for the one run (pragmas,
+    // schema), exec(const char*) cached (the transactions' BEGIN and COMMIT),
+    // execQuietly() for a ROLLBACK, whose failure leaves nothing to undo.
     void exec(const QString& sql);
+    void exec(const char* sql);
+    void execQuietly(const char* sql) noexcept;
     void enterRead();
     void leaveRead();
     // leaveRead that never raises: a read transaction has nothing to keep.
@@ -102,8 +138,9 @@ private:
     QString m_file;
     QString m_connection;
     QSqlDatabase m_db;
-    QHash<const char*, QSqlQuery*> m_statements;
-    QHash<const char*, int> m_columns;  // result columns of each statement, counted once
+    sqlite3* m_handle = nullptr;  // the connection m_db opened
+    QHash<const char*, sqlite3_stmt*> m_statements;
+    bool m_onRow = false;  // the statement run() last ran stands on a row
     qint64 m_lastInsertId = 0;
     quint64 m_rowsRead = 0;
     quint64 m_statementsRun = 0;

@@ -197,7 +197,7 @@ NetworkVariableCollection Interface::NetworkVariables() const
         QList<NetworkVariable> all;
         net->db->forEachRow("SELECT id, holder_kind, holder, nv_index, name, type_name, direction FROM nvs "
                             "WHERE holder_kind = ? AND holder = ? ORDER BY nv_index",
-                            {kind, holder}, [&](const QSqlQuery& row) { all.append(Access::nv(core, net, row)); });
+                            {kind, holder}, [&](const detail::DatabaseRow& row) { all.append(Access::nv(core, net, row)); });
         return all;
     });
     // Before the directory is fetched, an NV taken by its index reads its own
@@ -208,7 +208,7 @@ NetworkVariableCollection Interface::NetworkVariables() const
     const auto byIndex = std::make_shared<QHash<int, NetworkVariable>>();
     // Keeps the NV of a row of columns id, name, type_name, direction, value
     // (read under that snapshot).
-    const auto keep = [=](int nvIndex, const QSqlQuery& row, quint64 snapshot) {
+    const auto keep = [=](int nvIndex, const detail::DatabaseRow& row, quint64 snapshot) {
         NetworkVariable nv = Access::nvAt(core, net, kind, holder, nvIndex, row);
         Access::keepValue(nv, row.value(4).toString(), snapshot);
         return *byIndex->insert(nvIndex, nv);
@@ -228,7 +228,7 @@ NetworkVariableCollection Interface::NetworkVariables() const
             net->db->forEachRow("SELECT id, name, type_name, direction, value FROM nvs "
                                 "WHERE holder_kind = ? AND holder = ? AND nv_index = ?",
                                 {kind, holder, nvIndex},
-                                [&](const QSqlQuery& row) { found = keep(nvIndex, row, snapshot); });
+                                [&](const detail::DatabaseRow& row) { found = keep(nvIndex, row, snapshot); });
             if (!found)
                 throw objectServerError(ErrorCode::ObjectNotFound);
             return *found;
@@ -269,7 +269,7 @@ NetworkVariableCollection Interface::NetworkVariables() const
         net->db->forEachRow("SELECT id, name, type_name, direction, value, nv_index FROM nvs "
                             "WHERE holder_kind = ? AND holder = ? AND nv_index IN (SELECT value FROM json_each(?))",
                             {kind, holder, list},
-                            [&](const QSqlQuery& row) { keep(row.value(5).toInt(), row, snapshot); });
+                            [&](const detail::DatabaseRow& row) { keep(row.value(5).toInt(), row, snapshot); });
     };
     Access::setByIndex(c, byIndexRead, readIndexes);
     return c;
@@ -294,7 +294,7 @@ LonMarkObjectCollection Interface::LonMarkObjects() const
         QList<LonMarkObject> all;
         net->db->forEachRow("SELECT id, holder_kind, holder, lm_index, name, type_index FROM lmos "
                             "WHERE holder_kind = ? AND holder = ? ORDER BY lm_index",
-                            {kind, holder}, [&](const QSqlQuery& row) { all.append(Access::lmo(core, net, row)); });
+                            {kind, holder}, [&](const detail::DatabaseRow& row) { all.append(Access::lmo(core, net, row)); });
         return all;
     });
     return detail::directoryCollection(core, "LonMarkObjectCollection", directory);
@@ -308,7 +308,7 @@ namespace {
 
 // The columns of a row as a list of values, or as the query positioned on it.
 QVariant column(const QVariantList& row, int i) { return row[i]; }
-QVariant column(const QSqlQuery& row, int i) { return row.value(i); }
+QVariant column(const DatabaseRow& row, int i) { return row.value(i); }
 
 } // namespace
 
@@ -329,7 +329,7 @@ NetworkVariable Access::nvOf(const Core& core, NetworkStore* net, const Row& row
 NetworkVariable Access::nv(const Core& core, NetworkStore* net, const QVariantList& row) { return nvOf(core, net, row); }
 
 NetworkVariable Access::nvAt(const Core& core, NetworkStore* net, int kind, qint64 holder, int nvIndex,
-                             const QSqlQuery& row)
+                             const DatabaseRow& row)
 {
     NetworkVariable v = make<NetworkVariable>(core, net);
     v.m_id = row.value(0).toLongLong();
@@ -342,9 +342,9 @@ NetworkVariable Access::nvAt(const Core& core, NetworkStore* net, int kind, qint
     return v;
 }
 
-NetworkVariable Access::nv(const Core& core, NetworkStore* net, const QSqlQuery& row) { return nvOf(core, net, row); }
+NetworkVariable Access::nv(const Core& core, NetworkStore* net, const DatabaseRow& row) { return nvOf(core, net, row); }
 
-ConfigProperty Access::cp(const Core& core, NetworkStore* net, const QSqlQuery& row)
+ConfigProperty Access::cp(const Core& core, NetworkStore* net, const DatabaseRow& row)
 {
     ConfigProperty p = make<ConfigProperty>(core, net);
     p.m_id = row.value(0).toLongLong();
@@ -357,7 +357,7 @@ ConfigProperty Access::cp(const Core& core, NetworkStore* net, const QSqlQuery& 
     return p;
 }
 
-LonMarkObject Access::lmo(const Core& core, NetworkStore* net, const QSqlQuery& row)
+LonMarkObject Access::lmo(const Core& core, NetworkStore* net, const DatabaseRow& row)
 {
     LonMarkObject o = make<LonMarkObject>(core, net);
     o.m_id = row.value(0).toLongLong();
@@ -391,7 +391,7 @@ ConfigPropertyCollection Access::cps(const Core& core, NetworkStore* net, Holder
             net->db->forEachRow("SELECT id, name, (scope << 32) | (type_index & 4294967295), value FROM cps "
                                 "WHERE holder_kind = ? AND holder = ? AND owner_kind = ? AND owner_index = ? "
                                 "ORDER BY id",
-                                {k, holder, ownerKind, ownerIndex}, [&](const QSqlQuery& row) {
+                                {k, holder, ownerKind, ownerIndex}, [&](const DatabaseRow& row) {
                                     ConfigProperty p = cp(core, net, row);
                                     p.m_keptValue = row.value(3).toString();
                                     p.m_keptIn = snapshot;
@@ -402,7 +402,7 @@ ConfigPropertyCollection Access::cps(const Core& core, NetworkStore* net, Holder
         net->db->forEachRow("SELECT id, name, (scope << 32) | (type_index & 4294967295) FROM cps "
                             "WHERE holder_kind = ? AND holder = ? AND owner_kind = ? AND owner_index = ? ORDER BY id",
                             {k, holder, ownerKind, ownerIndex},
-                            [&](const QSqlQuery& row) { all.append(cp(core, net, row)); });
+                            [&](const DatabaseRow& row) { all.append(cp(core, net, row)); });
         return all;
     });
     return directoryCollection(core, "ConfigPropertyCollection", directory);
