@@ -15,13 +15,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <sqlite3.h>
 
 namespace {
 
@@ -82,71 +81,73 @@ void readAsTheWindowDoes(Demo& d)
 }
 
 // The floor: one prepared statement per table on its own connection to the
-// same file, each value read by its row id, every read on its own (as
-// SQLite's autocommit runs it).
+// same file, through SQLite's own interface (as the Object Server now reads),
+// each value read by its row id, every read on its own (as SQLite's
+// autocommit runs it).
 struct PlainReads {
-    QString connection = QStringLiteral("bench-plain");
-    QSqlDatabase db;
-    std::unique_ptr<QSqlQuery> nv, cp;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* nv = nullptr;
+    sqlite3_stmt* cp = nullptr;
     QList<qint64> nvIds, cpIds;
 
     explicit PlainReads(const Demo& d)
     {
         const QStringList files = QDir(d.root.filePath(QStringLiteral("lns")))
                                       .entryList({QStringLiteral("network-*.db")}, QDir::Files);
-        if (files.size() != 1) {
-            std::fprintf(stderr, "no single network database\n");
-            std::exit(1);
-        }
-        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(d.root.filePath(QStringLiteral("lns/") + files.first()));
-        if (!db.open()) {
-            std::fprintf(stderr, "cannot open the network database\n");
-            std::exit(1);
-        }
-        QSqlQuery ids(db);
-        ids.exec(QStringLiteral("SELECT id FROM nvs WHERE holder_kind = 0 ORDER BY nv_index"));
-        while (ids.next())
-            nvIds << ids.value(0).toLongLong();
-        ids.exec(QStringLiteral("SELECT id FROM cps WHERE holder_kind = 0 ORDER BY id"));
-        while (ids.next())
-            cpIds << ids.value(0).toLongLong();
-        ids.finish();
+        if (files.size() != 1)
+            fail("no single network database");
+        const QByteArray file = d.root.filePath(QStringLiteral("lns/") + files.first()).toUtf8();
+        if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            fail("cannot open the network database");
+        nvIds = ids("SELECT id FROM nvs WHERE holder_kind = 0 ORDER BY nv_index");
+        cpIds = ids("SELECT id FROM cps WHERE holder_kind = 0 ORDER BY id");
         nv = prepared("SELECT value FROM nvs WHERE id = ?");
         cp = prepared("SELECT value FROM cps WHERE id = ?");
     }
     ~PlainReads()
     {
-        nv.reset();
-        cp.reset();
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(connection);
+        sqlite3_finalize(nv);
+        sqlite3_finalize(cp);
+        sqlite3_close(db);
     }
-    std::unique_ptr<QSqlQuery> prepared(const char* sql)
+    [[noreturn]] static void fail(const char* what)
     {
-        auto q = std::make_unique<QSqlQuery>(db);
-        q->setForwardOnly(true);
-        q->prepare(QString::fromLatin1(sql));
+        std::fprintf(stderr, "%s\n", what);
+        std::exit(1);
+    }
+    sqlite3_stmt* prepared(const char* sql)
+    {
+        sqlite3_stmt* q = nullptr;
+        if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &q, nullptr) != SQLITE_OK)
+            fail(sqlite3_errmsg(db));
         return q;
     }
-    static QString read(QSqlQuery& q, qint64 id)
+    QList<qint64> ids(const char* sql)
     {
-        q.bindValue(0, id);
-        q.exec();
+        QList<qint64> all;
+        sqlite3_stmt* q = prepared(sql);
+        while (sqlite3_step(q) == SQLITE_ROW)
+            all << sqlite3_column_int64(q, 0);
+        sqlite3_finalize(q);
+        return all;
+    }
+    static QString read(sqlite3_stmt* q, qint64 id)
+    {
+        sqlite3_bind_int64(q, 1, id);
         QString value;
-        if (q.next())
-            value = q.value(0).toString();
-        q.finish();
+        if (sqlite3_step(q) == SQLITE_ROW)
+            value = QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(q, 0)),
+                            sqlite3_column_bytes16(q, 0) / 2);
+        sqlite3_reset(q);
         return value;
     }
     int values() const { return int(nvIds.size() + cpIds.size()); }
     void readAll()
     {
         for (qint64 id : nvIds)
-            benchmark::DoNotOptimize(read(*nv, id));
+            benchmark::DoNotOptimize(read(nv, id));
         for (qint64 id : cpIds)
-            benchmark::DoNotOptimize(read(*cp, id));
+            benchmark::DoNotOptimize(read(cp, id));
     }
 };
 
