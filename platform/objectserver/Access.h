@@ -52,6 +52,14 @@ struct Access {
     // The CPs of one owner within a device's or template's interface.
     static ConfigPropertyCollection cps(const Core& core, NetworkStore* net, Holder kind, qint64 holder,
                                         int ownerKind, int ownerIndex);
+    // The properties of an interface that `wanted` names, each as
+    // (owner << 32 | key): the owner as kind << 16 | number (kind 0 the
+    // interface itself, number 0; 1 the LonMark object at that position from
+    // 0; 2 the NV with that index), the key as the finder's "scope:index"
+    // (each in 16 bits). In collection order (keys may repeat), each with the
+    // name it answers; in a read scope with its value, kept for the read
+    // transaction it was read in.
+    static QList<std::pair<quint64, ConfigProperty>> cpsWanted(const Interface& in, const QList<quint64>& wanted);
     // A component-application collection: server scope has no network store.
     static ComponentAppCollection apps(const Core& core, NetworkStore* net, AppScope scope, qint64 owner, int lmo);
     static AppDeviceCollection devicesWhere(const Core& core, NetworkStore* net, bool byTemplate, qint64 id);

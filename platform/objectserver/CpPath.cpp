@@ -1,5 +1,7 @@
 #include "platform/objectserver/CpPath.h"
 
+#include "platform/objectserver/Access.h"
+
 #include <charconv>
 #include <limits>
 
@@ -19,14 +21,16 @@ QString splitAtFirst(const QString& text, QChar separator, QString* rest)
 namespace {
 
 // A whole number as the path's owner part writes it; surrounding blanks allowed.
-long long wholeNumber(QStringView text, long long low, long long high)
+// Nullopt, and in *error what a look-up raises, when it is none or out of range.
+std::optional<long long> wholeNumber(QStringView text, long long low, long long high, ErrorCode* error)
 {
     bool ok = false;
     const long long n = text.trimmed().toLongLong(&ok);
-    if (!ok)
-        throw objectServerError(ErrorCode::TypeMismatch);
-    if (n < low || n > high)
-        throw objectServerError(ErrorCode::Overflow);
+    if (!ok || n < low || n > high) {
+        if (error)
+            *error = ok ? ErrorCode::Overflow : ErrorCode::TypeMismatch;
+        return std::nullopt;
+    }
     return n;
 }
 
@@ -89,6 +93,53 @@ std::optional<quint32> keyWritten(QStringView text)
     return key;
 }
 
+// A path taken apart: its head letter (C, F or N), the owner's number (0
+// for C) and the "scope:index" part as written.
+struct PathParts {
+    QChar head;
+    long long number = 0;
+    QStringView key;
+};
+
+// The parts of a path, or nullopt (and in *error what a look-up raises) when
+// its owner part cannot be followed.
+std::optional<PathParts> partsOf(QStringView path, ErrorCode* error = nullptr)
+{
+    QStringView rest;
+    const QStringView head = headOf(path, QLatin1Char(':'), &rest);
+    PathParts parts;
+    if (head == u"F" || head == u"N") {
+        QStringView cpPart;
+        const QStringView text = headOf(rest, QLatin1Char('/'), &cpPart);
+        const std::optional<long long> number = head == u"F"
+            ? wholeNumber(text, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), error)
+            : wholeNumber(text, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max(), error);
+        if (!number)
+            return std::nullopt;
+        parts.number = *number;
+        headOf(cpPart, QLatin1Char(':'), &rest);
+    } else if (head != u"C") {
+        if (error)
+            *error = ErrorCode::NoObject;
+        return std::nullopt;
+    }
+    parts.head = head.front();
+    parts.key = rest;
+    return parts;
+}
+
+// The key under which readAhead() keeps what a path names: the owner (kind
+// 0 the interface, 1 a LonMark object by its position from 0, 2 an NV by its
+// index, then the number in 16 bits) above the property's key; none for an
+// owner number it does not read ahead (those beyond 16 bits, and negative).
+std::optional<quint64> readAheadKey(QChar head, long long number, quint32 key)
+{
+    const int kind = head == u'F' ? 1 : head == u'N' ? 2 : 0;
+    if (number < 0 || number > 0xFFFF)
+        return std::nullopt;
+    return (quint64(kind) << 16 | quint64(number)) << 32 | key;
+}
+
 } // namespace
 
 ConfigPropertyFinder::ConfigPropertyFinder(Interface deviceInterface) : m_interface(std::move(deviceInterface)) {}
@@ -123,25 +174,20 @@ ConfigPropertyFinder::Owner& ConfigPropertyFinder::owner(QChar head, long long n
 
 std::optional<ConfigProperty> ConfigPropertyFinder::find(const QString& cpPath)
 {
-    QStringView rest;
-    const QStringView head = headOf(cpPath, QLatin1Char(':'), &rest);
-    long long number = 0;
-    if (head == u"F" || head == u"N") {
-        QStringView cpPart;
-        const QStringView text = headOf(rest, QLatin1Char('/'), &cpPart);
-        number = head == u"F"
-            ? wholeNumber(text, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max())
-            : wholeNumber(text, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
-        headOf(cpPart, QLatin1Char(':'), &rest);
-    } else if (head != u"C") {
-        throw objectServerError(ErrorCode::NoObject);
-    }
-    Owner& pathOwner = owner(head.front(), number);
+    ErrorCode error{};
+    const std::optional<PathParts> parts = partsOf(cpPath, &error);
+    if (!parts)
+        throw objectServerError(error);
+    Owner& pathOwner = owner(parts->head, parts->number);
     const quint64 ownerKey = quint64(pathOwner.number) << 32;
-    const std::optional<quint32> wanted = keyWritten(rest);
+    const std::optional<quint32> wanted = keyWritten(parts->key);
     if (wanted) {
         if (const auto kept = m_seen.constFind(ownerKey | *wanted); kept != m_seen.constEnd())
             return *kept;
+        if (const std::optional<quint64> code = readAheadKey(parts->head, parts->number, *wanted)) {
+            if (const auto read = m_readAhead.constFind(*code); read != m_readAhead.constEnd())
+                return *read;
+        }
     }
     // Not among the properties seen so far: on through the collection from
     // where the last look-up stopped, keeping each property under its key.
@@ -159,6 +205,38 @@ std::optional<ConfigProperty> ConfigPropertyFinder::find(const QString& cpPath)
             return cp;
     }
     return std::nullopt;
+}
+
+void ConfigPropertyFinder::readAhead(const QList<QString>& cpPaths)
+{
+    QList<quint64> wanted;
+    for (const QString& cpPath : cpPaths) {
+        const std::optional<PathParts> parts = partsOf(cpPath);
+        if (!parts)
+            continue;
+        const std::optional<quint32> key = keyWritten(parts->key);
+        if (!key)
+            continue;
+        const std::optional<quint64> code = readAheadKey(parts->head, parts->number, *key);
+        if (!code || m_readAhead.contains(*code) || wanted.contains(*code))
+            continue;
+        // Found already, or the owner gone through: find() needs no call.
+        const qint64 ownerKey = (qint64(parts->head.unicode()) << 32) | quint32(parts->number);
+        if (const auto it = m_owners.constFind(ownerKey); it != m_owners.constEnd())
+            if ((it->count >= 0 && it->seen == it->count) || m_seen.contains(quint64(it->number) << 32 | *key))
+                continue;
+        wanted.append(*code);
+    }
+    if (wanted.isEmpty())
+        return;
+    QHash<quint64, std::optional<ConfigProperty>> read;
+    for (const auto& [code, cp] : detail::Access::cpsWanted(m_interface, wanted)) {
+        // In collection order: the first of a key wins.
+        if (!read.contains(code))
+            read.insert(code, cp);
+    }
+    for (quint64 code : wanted)
+        m_readAhead.insert(code, read.value(code));
 }
 
 std::optional<ConfigProperty> findConfigProperty(const Interface& deviceInterface, const QString& cpPath)

@@ -408,4 +408,56 @@ ConfigPropertyCollection Access::cps(const Core& core, NetworkStore* net, Holder
     return directoryCollection(core, "ConfigPropertyCollection", directory);
 }
 
+QList<std::pair<quint64, ConfigProperty>> Access::cpsWanted(const Interface& in, const QList<quint64>& wanted)
+{
+    in.core().requireSystemOpen(in.m_net);
+    const auto core = in.m_core;
+    auto* net = in.m_net;
+    // Both lists go in as bound values, JSON arrays of numbers that SQLite's
+    // json_each turns into rows: the owners, each looked up in the owner
+    // index of the table, and the names, whose list SQLite keys once.
+    QList<quint64> owners;
+    QString wantedList = QStringLiteral("[");
+    for (quint64 name : wanted) {
+        if (!owners.contains(name >> 32))
+            owners.append(name >> 32);
+        if (wantedList.size() > 1)
+            wantedList += QLatin1Char(',');
+        wantedList += QString::number(name);
+    }
+    wantedList += QLatin1Char(']');
+    QString ownerList = QStringLiteral("[");
+    for (quint64 owner : owners) {
+        if (ownerList.size() > 1)
+            ownerList += QLatin1Char(',');
+        ownerList += QString::number(owner);
+    }
+    ownerList += QLatin1Char(']');
+    QList<std::pair<quint64, ConfigProperty>> found;
+    const quint64 snapshot = net->db->snapshot();
+    // A LonMark object's properties are held under its index; the path gives
+    // its position in index order.
+    net->db->forEachRow(
+        "WITH blocks (lm_index, position) AS (SELECT lm_index, row_number() OVER (ORDER BY lm_index) - 1 FROM lmos "
+        "WHERE holder_kind = ? AND holder = ?), "
+        "owners (code, owner_kind, owner_index) AS (SELECT o.value, o.value >> 16, CASE o.value >> 16 "
+        "WHEN 1 THEN (SELECT lm_index FROM blocks WHERE position = (o.value & 65535)) "
+        "WHEN 2 THEN (o.value & 65535) ELSE 0 END FROM json_each(?) AS o) "
+        "SELECT c.id, c.name, (c.scope << 32) | (c.type_index & 4294967295), c.value, "
+        "(w.code << 32) | ((c.scope & 65535) << 16) | (c.type_index & 65535) AS wanted "
+        "FROM owners AS w JOIN cps AS c ON c.holder_kind = ? AND c.holder = ? AND c.owner_kind = w.owner_kind "
+        "AND c.owner_index = w.owner_index "
+        "WHERE wanted IN (SELECT value FROM json_each(?)) ORDER BY c.id",
+        {in.m_holderKind, in.m_holder, ownerList, in.m_holderKind, in.m_holder, wantedList},
+        [&](const auto& row) {
+            ConfigProperty p = cp(core, net, row);
+            if (snapshot != 0) {
+                p.m_keptValue = row.value(3).toString();
+                p.m_keptIn = snapshot;
+            }
+            found.append({row.value(4).toULongLong(), p});
+        });
+    return found;
+}
+
 } // namespace lns::detail
