@@ -180,14 +180,15 @@ std::optional<ConfigProperty> ConfigPropertyFinder::find(const QString& cpPath)
         throw objectServerError(error);
     Owner& pathOwner = owner(parts->head, parts->number);
     const quint64 ownerKey = quint64(pathOwner.number) << 32;
+    // A part written otherwise than a key names no property.
     const std::optional<quint32> wanted = keyWritten(parts->key);
-    if (wanted) {
-        if (const auto kept = m_seen.constFind(ownerKey | *wanted); kept != m_seen.constEnd())
-            return *kept;
-        if (const std::optional<quint64> code = readAheadKey(parts->head, parts->number, *wanted)) {
-            if (const auto read = m_readAhead.constFind(*code); read != m_readAhead.constEnd())
-                return *read;
-        }
+    if (!wanted)
+        return std::nullopt;
+    if (const auto kept = m_seen.constFind(ownerKey | *wanted); kept != m_seen.constEnd())
+        return *kept;
+    if (const std::optional<quint64> code = readAheadKey(parts->head, parts->number, *wanted)) {
+        if (const auto read = m_readAhead.constFind(*code); read != m_readAhead.constEnd())
+            return *read;
     }
     // Not among the properties seen so far: on through the collection from
     // where the last look-up stopped, keeping each property under its key.
