@@ -33,6 +33,7 @@ struct Access {
     static qint64 id(const AppDevice& d) { return d.m_id; }
     static qint64 id(const Subsystem& s) { return s.m_id; }
     static qint64 id(const DeviceTemplate& t) { return t.m_id; }
+    static qint64 id(const ConfigProperty& p) { return p.m_id; }
     static DeviceTemplate deviceTemplate(const Core& core, NetworkStore* net, qint64 id, const QString& name);
     static Interface interfaceOf(const Core& core, NetworkStore* net, Holder kind, qint64 holder, const QString& name);
 
@@ -56,8 +57,8 @@ struct Access {
     // (owner << 32 | key): the owner as kind << 16 | number (kind 0 the
     // interface itself, number 0; 1 the LonMark object at that position from
     // 0; 2 the NV with that index), the key as the finder's "scope:index"
-    // (each in 16 bits). In collection order (keys may repeat), each with the
-    // name it answers; in a read scope with its value, kept for the read
+    // (each in 16 bits). In no order (keys may repeat: the collection's order
+    // is that of the ids), each with the name it answers; in a read scope with its value, kept for the read
     // transaction it was read in.
     static QList<std::pair<quint64, ConfigProperty>> cpsWanted(const Interface& in, const QList<quint64>& wanted);
     // A component-application collection: server scope has no network store.

@@ -230,14 +230,21 @@ void ConfigPropertyFinder::readAhead(const QList<QString>& cpPaths)
     }
     if (wanted.isEmpty())
         return;
-    QHash<quint64, std::optional<ConfigProperty>> read;
+    // The first of a key in collection order (by id) wins.
+    QHash<quint64, ConfigProperty> first;
     for (const auto& [code, cp] : detail::Access::cpsWanted(m_interface, wanted)) {
-        // In collection order: the first of a key wins.
-        if (!read.contains(code))
-            read.insert(code, cp);
+        const auto it = first.find(code);
+        if (it == first.end())
+            first.insert(code, cp);
+        else if (detail::Access::id(cp) < detail::Access::id(*it))
+            *it = cp;
     }
-    for (quint64 code : wanted)
-        m_readAhead.insert(code, read.value(code));
+    for (quint64 code : wanted) {
+        if (const auto it = first.constFind(code); it != first.constEnd())
+            m_readAhead.insert(code, *it);
+        else
+            m_readAhead.insert(code, std::nullopt);
+    }
 }
 
 std::optional<ConfigProperty> findConfigProperty(const Interface& deviceInterface, const QString& cpPath)

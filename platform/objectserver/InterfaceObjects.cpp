@@ -436,7 +436,8 @@ QList<std::pair<quint64, ConfigProperty>> Access::cpsWanted(const Interface& in,
     QList<std::pair<quint64, ConfigProperty>> found;
     const quint64 snapshot = net->db->snapshot();
     // A LonMark object's properties are held under its index; the path gives
-    // its position in index order.
+    // its position in index order. The owners are gone through in the order
+    // given (CROSS JOIN), each by the owner index; the rows come unsorted.
     net->db->forEachRow(
         "WITH blocks (lm_index, position) AS (SELECT lm_index, row_number() OVER (ORDER BY lm_index) - 1 FROM lmos "
         "WHERE holder_kind = ? AND holder = ?), "
@@ -445,9 +446,9 @@ QList<std::pair<quint64, ConfigProperty>> Access::cpsWanted(const Interface& in,
         "WHEN 2 THEN (o.value & 65535) ELSE 0 END FROM json_each(?) AS o) "
         "SELECT c.id, c.name, (c.scope << 32) | (c.type_index & 4294967295), c.value, "
         "(w.code << 32) | ((c.scope & 65535) << 16) | (c.type_index & 65535) AS wanted "
-        "FROM owners AS w JOIN cps AS c ON c.holder_kind = ? AND c.holder = ? AND c.owner_kind = w.owner_kind "
-        "AND c.owner_index = w.owner_index "
-        "WHERE wanted IN (SELECT value FROM json_each(?)) ORDER BY c.id",
+        "FROM owners AS w CROSS JOIN cps AS c ON c.holder_kind = ? AND c.holder = ? "
+        "AND c.owner_kind = w.owner_kind AND c.owner_index = w.owner_index "
+        "WHERE wanted IN (SELECT value FROM json_each(?))",
         {in.m_holderKind, in.m_holder, ownerList, in.m_holderKind, in.m_holder, wantedList},
         [&](const auto& row) {
             ConfigProperty p = cp(core, net, row);
