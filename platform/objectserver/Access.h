@@ -57,9 +57,9 @@ struct Access {
     // (owner << 32 | key): the owner as kind << 16 | number (kind 0 the
     // interface itself, number 0; 1 the LonMark object at that position from
     // 0; 2 the NV with that index), the key as the finder's "scope:index"
-    // (each in 16 bits). In no order (keys may repeat: the collection's order
-    // is that of the ids), each with the name it answers; in a read scope with its value, kept for the read
-    // transaction it was read in.
+    // (each in 16 bits). In no order, a name more than once where properties
+    // share it (the collection's order is that of the ids); in a read scope
+    // with their values, kept for the read transaction they were read in.
     static QList<std::pair<quint64, ConfigProperty>> cpsWanted(const Interface& in, const QList<quint64>& wanted);
     // A component-application collection: server scope has no network store.
     static ComponentAppCollection apps(const Core& core, NetworkStore* net, AppScope scope, qint64 owner, int lmo);

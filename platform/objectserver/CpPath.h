@@ -39,8 +39,9 @@ public:
     // holds (and reads NVs from) rather than one of the finder's own.
     ConfigPropertyFinder(Interface deviceInterface, NetworkVariableCollection nvs);
     std::optional<ConfigProperty> find(const QString& cpPath);
-    // Reads, in one statement, the properties the paths name that no look-up
-    // has found yet (the first of a key in collection order, with its value
+    // Reads together (one statement, and one for the LonMark objects'
+    // positions where a path names a block) the properties the paths name
+    // that no look-up has found yet (the first of a key in collection order, with its value
     // kept for the read transaction it was read in), so that find() answers
     // those paths, and those that name no property of their owner, without a
     // call. Reads nothing else: find() still takes each path's owner (and

@@ -225,21 +225,22 @@ TEST_F(ServerFixture, AFinderReadsThePathsPropertiesAheadInOneStatement)
     const quint64 statements = server->statementsRun();
     const quint64 rows = server->rowsRead();
     finder.readAhead(paths);
-    // The properties of the keys asked for, the second of a shared key too
-    // (C:0:17, F:1/C:3:10, N:3/C:3:6): eleven rows of the device's 14.
-    EXPECT_EQ(server->statementsRun() - statements, 1u);
-    EXPECT_EQ(server->rowsRead() - rows, 11u);
+    // The LonMark objects' positions (three rows), then the properties of
+    // the keys asked for, the second of a shared key too (C:0:17, F:1/C:3:10,
+    // N:3/C:3:6): eleven rows of the device's 14 properties.
+    EXPECT_EQ(server->statementsRun() - statements, 2u);
+    EXPECT_EQ(server->rowsRead() - rows, 3u + 11u);
     // The look-ups then read only the LonMark objects' directory, whatever
     // they find and whatever the owners hold; the values come along.
     server->clearCallLog();
     for (const QString& path : paths)
         if (const auto cp = finder.find(path))
             cp->Value();
-    EXPECT_EQ(server->statementsRun() - statements, 2u);
+    EXPECT_EQ(server->statementsRun() - statements, 3u);
     EXPECT_EQ(collectionCalls(*server), "");
     // Asked again, nothing more is read.
     finder.readAhead(paths);
-    EXPECT_EQ(server->statementsRun() - statements, 2u);
+    EXPECT_EQ(server->statementsRun() - statements, 3u);
 }
 
 TEST_F(ServerFixture, AReadAheadValueIsReadAnewAfterARenew)
