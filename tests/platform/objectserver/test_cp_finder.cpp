@@ -162,12 +162,13 @@ lns::DeviceDescription spreadDevice()
 
 // Paths of every owner kind: found, found twice, a key two properties share,
 // none under a key, written otherwise; then paths that cannot be followed.
-const char* const aheadPaths[] = {
-    "C:0:17",     "C:3:1",      "C:3:2",      "F:1/C:3:10", "F:1/C:3:12", "F:1/C:0:49", "F:1/C:3:10",
-    "F:0/C:0:49", "F:0/C:3:12", "F:2/C:3:10", "N:3/C:3:6",  "N:3/C:0:1",  "N:3/C:0:2",  "N:1/C:3:6",
-    "F:1/C:3:012", "C:3:1 ",
-};
-const char* const unfollowable[] = {"X:1", "F:x/C:0:49", "N:99999/C:0:1", "F:3/C:0:49", "F:-1/C:0:49", "N:2/C:3:6"};
+QList<QString> aheadPaths()
+{
+    return {"C:0:17",     "C:3:1",      "C:3:2",      "F:1/C:3:10", "F:1/C:3:12",  "F:1/C:0:49",
+            "F:1/C:3:10", "F:0/C:0:49", "F:0/C:3:12", "F:2/C:3:10", "N:3/C:3:6",   "N:3/C:0:1",
+            "N:3/C:0:2",  "N:1/C:3:6",  "C:3:1 ",     "F:1/C:3:012"};
+}
+QList<QString> unfollowablePaths() { return {"X:1", "F:x/C:0:49", "N:99999/C:0:1", "F:3/C:0:49", "F:-1/C:0:49", "N:2/C:3:6"}; }
 
 } // namespace
 
@@ -175,11 +176,7 @@ TEST_F(ServerFixture, AFinderThatReadsAheadAnswersAsOneWithoutIt)
 {
     const lns::AppDevice spread = lns::addAppDevice(system, QStringLiteral("Floor1/Spread"), spreadDevice());
     const auto iface = spread.Interface();
-    QList<QString> paths;
-    for (const char* path : aheadPaths)
-        paths << QString::fromUtf8(path);
-    for (const char* path : unfollowable)
-        paths << QString::fromUtf8(path);
+    const QList<QString> paths = aheadPaths() + unfollowablePaths();
     const lns::ReadScope reads(spread);
     lns::ConfigPropertyFinder plain(iface);
     lns::ConfigPropertyFinder ahead(iface, iface.NetworkVariables());
@@ -211,13 +208,11 @@ TEST_F(ServerFixture, AFinderThatReadsAheadAnswersAsOneWithoutIt)
     }
 }
 
-TEST_F(ServerFixture, AFinderReadsThePathsPropertiesAheadInOneStatement)
+TEST_F(ServerFixture, AFinderReadsThePathsPropertiesAheadTogether)
 {
     const lns::AppDevice spread = lns::addAppDevice(system, QStringLiteral("Floor1/Spread"), spreadDevice());
     const auto iface = spread.Interface();
-    QList<QString> paths;
-    for (const char* path : aheadPaths)
-        paths << QString::fromUtf8(path);
+    const QList<QString> paths = aheadPaths();
     const auto nvs = iface.NetworkVariables();
     nvs.readIndexes({1, 3});
     const lns::ReadScope reads(spread);
