@@ -128,6 +128,10 @@ std::optional<PathParts> partsOf(QStringView path, ErrorCode* error = nullptr)
     return parts;
 }
 
+// The key of a path's owner among the finder's owners: its head letter and
+// number in one.
+qint64 ownerKeyOf(QChar head, long long number) { return (qint64(head.unicode()) << 32) | quint32(number); }
+
 // The key under which readAhead() keeps what a path names: the owner (kind
 // 0 the interface, 1 a LonMark object by its position from 0, 2 an NV by its
 // index, then the number in 16 bits) above the property's key; none for an
@@ -151,8 +155,7 @@ ConfigPropertyFinder::ConfigPropertyFinder(Interface deviceInterface, NetworkVar
 
 ConfigPropertyFinder::Owner& ConfigPropertyFinder::owner(QChar head, long long number)
 {
-    // The owner's head letter and number in one key.
-    const qint64 key = (qint64(head.unicode()) << 32) | quint32(number);
+    const qint64 key = ownerKeyOf(head, number);
     auto it = m_owners.find(key);
     if (it != m_owners.end())
         return *it;
@@ -222,8 +225,7 @@ void ConfigPropertyFinder::readAhead(const QList<QString>& cpPaths)
         if (!code || m_readAhead.contains(*code) || wanted.contains(*code))
             continue;
         // Found already, or the owner gone through: find() needs no call.
-        const qint64 ownerKey = (qint64(parts->head.unicode()) << 32) | quint32(parts->number);
-        if (const auto it = m_owners.constFind(ownerKey); it != m_owners.constEnd())
+        if (const auto it = m_owners.constFind(ownerKeyOf(parts->head, parts->number)); it != m_owners.constEnd())
             if ((it->count >= 0 && it->seen == it->count) || m_seen.contains(quint64(it->number) << 32 | *key))
                 continue;
         wanted.append(*code);
