@@ -172,6 +172,12 @@ private:
     // Reads the NVs of the table's NV rows together, ahead of the rows'
     // own look-ups (nvOfRow), which then read nothing more.
     void readNvsOfRows() const;
+    // The current device's property look-up, taken at its first use.
+    lns::ConfigPropertyFinder& cpFinder();
+    // Reads the properties the table's property boxes show together, ahead
+    // of the rows' own look-ups (FindConfigProperty), which then read
+    // nothing more.
+    void readCpsOfRows();
     void markModified();
     void setModified(bool modified);
     void holdRowNv(const NvCpEntry& row, bool hold);

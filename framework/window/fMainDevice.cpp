@@ -130,6 +130,33 @@ void fMain::readNvsOfRows() const
     }
 }
 
+lns::ConfigPropertyFinder& fMain::cpFinder()
+{
+    // NV owners come from the NVs the window reads, once it holds those of
+    // this device.
+    if (!m_cpFinder && m_nvsOfCurrentDevice)
+        m_cpFinder.emplace(CurrentDevice.Interface(), DeviceNetworkVariables);
+    else if (!m_cpFinder)
+        m_cpFinder.emplace(CurrentDevice.Interface());
+    return *m_cpFinder;
+}
+
+void fMain::readCpsOfRows()
+{
+    QList<QString> paths;
+    for (const NvCpEntry& row : m_table)
+        if (asTextBox(row.Control) && !row.isNv() && row.Kind == RowKind::Property)
+            paths.append(row.Address);
+    if (paths.isEmpty())
+        return;
+    try {
+        cpFinder().readAhead(paths);
+    } catch (const lns::LnsError&) {
+        // Each row then looks up its own property, and what fails shows at
+        // its row.
+    }
+}
+
 bool fMain::SetDevTemplateLabel()
 {
     const StepBox box = boxClosingProgress("SetDevTemplateLabel");
@@ -265,6 +292,7 @@ bool fMain::ReadInitValues()
     // While the box waits, the device may change: a retry reads it anew.
     box.beforeBox = [&reads] { reads.renew(); };
     readNvsOfRows();
+    readCpsOfRows();
     const QString tab = m_tabData->caption();
     const bool markFailures = deviceProfile().readFailure == ReadFailurePolicy::MarkAndLog;
     for (NvCpEntry& row : m_table) {
@@ -317,15 +345,7 @@ std::optional<lns::ConfigProperty> fMain::FindConfigProperty(const QString& cpPa
     StepBox box;
     box.text = [](const QString& description, long number) { return description + QLatin1Char(' ') + QString::number(number); };
     std::optional<lns::ConfigProperty> found;
-    if (runStep(box, [&] {
-            // NV owners come from the NVs the window reads, once it holds
-            // those of this device.
-            if (!m_cpFinder && m_nvsOfCurrentDevice)
-                m_cpFinder.emplace(CurrentDevice.Interface(), DeviceNetworkVariables);
-            else if (!m_cpFinder)
-                m_cpFinder.emplace(CurrentDevice.Interface());
-            found = m_cpFinder->find(cpPath);
-        }) != StepResult::Done)
+    if (runStep(box, [&] { found = cpFinder().find(cpPath); }) != StepResult::Done)
         return std::nullopt;
     return found;
 }

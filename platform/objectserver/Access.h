@@ -33,6 +33,7 @@ struct Access {
     static qint64 id(const AppDevice& d) { return d.m_id; }
     static qint64 id(const Subsystem& s) { return s.m_id; }
     static qint64 id(const DeviceTemplate& t) { return t.m_id; }
+    static qint64 id(const ConfigProperty& p) { return p.m_id; }
     static DeviceTemplate deviceTemplate(const Core& core, NetworkStore* net, qint64 id, const QString& name);
     static Interface interfaceOf(const Core& core, NetworkStore* net, Holder kind, qint64 holder, const QString& name);
 
@@ -52,6 +53,14 @@ struct Access {
     // The CPs of one owner within a device's or template's interface.
     static ConfigPropertyCollection cps(const Core& core, NetworkStore* net, Holder kind, qint64 holder,
                                         int ownerKind, int ownerIndex);
+    // The properties of an interface that `wanted` names, each as
+    // (owner << 32 | key): the owner as kind << 16 | number (kind 0 the
+    // interface itself, number 0; 1 the LonMark object at that position from
+    // 0; 2 the NV with that index), the key as the finder's "scope:index"
+    // (each in 16 bits). In no order, a name more than once where properties
+    // share it (the collection's order is that of the ids); in a read scope
+    // with their values, kept for the read transaction they were read in.
+    static QList<std::pair<quint64, ConfigProperty>> cpsWanted(const Interface& in, const QList<quint64>& wanted);
     // A component-application collection: server scope has no network store.
     static ComponentAppCollection apps(const Core& core, NetworkStore* net, AppScope scope, qint64 owner, int lmo);
     static AppDeviceCollection devicesWhere(const Core& core, NetworkStore* net, bool byTemplate, qint64 id);

@@ -1,5 +1,7 @@
 #include "platform/objectserver/CpPath.h"
 
+#include "platform/objectserver/Access.h"
+
 #include <charconv>
 #include <limits>
 
@@ -19,14 +21,16 @@ QString splitAtFirst(const QString& text, QChar separator, QString* rest)
 namespace {
 
 // A whole number as the path's owner part writes it; surrounding blanks allowed.
-long long wholeNumber(QStringView text, long long low, long long high)
+// Nullopt, and in *error what a look-up raises, when it is none or out of range.
+std::optional<long long> wholeNumber(QStringView text, long long low, long long high, ErrorCode* error)
 {
     bool ok = false;
     const long long n = text.trimmed().toLongLong(&ok);
-    if (!ok)
-        throw objectServerError(ErrorCode::TypeMismatch);
-    if (n < low || n > high)
-        throw objectServerError(ErrorCode::Overflow);
+    if (!ok || n < low || n > high) {
+        if (error)
+            *error = ok ? ErrorCode::Overflow : ErrorCode::TypeMismatch;
+        return std::nullopt;
+    }
     return n;
 }
 
@@ -89,6 +93,57 @@ std::optional<quint32> keyWritten(QStringView text)
     return key;
 }
 
+// A path taken apart: its head letter (C, F or N), the owner's number (0
+// for C) and the "scope:index" part as written.
+struct PathParts {
+    QChar head;
+    long long number = 0;
+    QStringView key;
+};
+
+// The parts of a path, or nullopt (and in *error what a look-up raises) when
+// its owner part cannot be followed.
+std::optional<PathParts> partsOf(QStringView path, ErrorCode* error = nullptr)
+{
+    QStringView rest;
+    const QStringView head = headOf(path, QLatin1Char(':'), &rest);
+    PathParts parts;
+    if (head == u"F" || head == u"N") {
+        QStringView cpPart;
+        const QStringView text = headOf(rest, QLatin1Char('/'), &cpPart);
+        const std::optional<long long> number = head == u"F"
+            ? wholeNumber(text, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), error)
+            : wholeNumber(text, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max(), error);
+        if (!number)
+            return std::nullopt;
+        parts.number = *number;
+        headOf(cpPart, QLatin1Char(':'), &rest);
+    } else if (head != u"C") {
+        if (error)
+            *error = ErrorCode::NoObject;
+        return std::nullopt;
+    }
+    parts.head = head.front();
+    parts.key = rest;
+    return parts;
+}
+
+// The key of a path's owner among the finder's owners: its head letter and
+// number in one.
+qint64 ownerKeyOf(QChar head, long long number) { return (qint64(head.unicode()) << 32) | quint32(number); }
+
+// The key under which readAhead() keeps what a path names: the owner (kind
+// 0 the interface, 1 a LonMark object by its position from 0, 2 an NV by its
+// index, then the number in 16 bits) above the property's key; none for an
+// owner number it does not read ahead (those beyond 16 bits, and negative).
+std::optional<quint64> readAheadKey(QChar head, long long number, quint32 key)
+{
+    const int kind = head == u'F' ? 1 : head == u'N' ? 2 : 0;
+    if (number < 0 || number > 0xFFFF)
+        return std::nullopt;
+    return (quint64(kind) << 16 | quint64(number)) << 32 | key;
+}
+
 } // namespace
 
 ConfigPropertyFinder::ConfigPropertyFinder(Interface deviceInterface) : m_interface(std::move(deviceInterface)) {}
@@ -100,8 +155,7 @@ ConfigPropertyFinder::ConfigPropertyFinder(Interface deviceInterface, NetworkVar
 
 ConfigPropertyFinder::Owner& ConfigPropertyFinder::owner(QChar head, long long number)
 {
-    // The owner's head letter and number in one key.
-    const qint64 key = (qint64(head.unicode()) << 32) | quint32(number);
+    const qint64 key = ownerKeyOf(head, number);
     auto it = m_owners.find(key);
     if (it != m_owners.end())
         return *it;
@@ -123,25 +177,21 @@ ConfigPropertyFinder::Owner& ConfigPropertyFinder::owner(QChar head, long long n
 
 std::optional<ConfigProperty> ConfigPropertyFinder::find(const QString& cpPath)
 {
-    QStringView rest;
-    const QStringView head = headOf(cpPath, QLatin1Char(':'), &rest);
-    long long number = 0;
-    if (head == u"F" || head == u"N") {
-        QStringView cpPart;
-        const QStringView text = headOf(rest, QLatin1Char('/'), &cpPart);
-        number = head == u"F"
-            ? wholeNumber(text, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max())
-            : wholeNumber(text, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
-        headOf(cpPart, QLatin1Char(':'), &rest);
-    } else if (head != u"C") {
-        throw objectServerError(ErrorCode::NoObject);
-    }
-    Owner& pathOwner = owner(head.front(), number);
+    ErrorCode error{};
+    const std::optional<PathParts> parts = partsOf(cpPath, &error);
+    if (!parts)
+        throw objectServerError(error);
+    Owner& pathOwner = owner(parts->head, parts->number);
     const quint64 ownerKey = quint64(pathOwner.number) << 32;
-    const std::optional<quint32> wanted = keyWritten(rest);
-    if (wanted) {
-        if (const auto kept = m_seen.constFind(ownerKey | *wanted); kept != m_seen.constEnd())
-            return *kept;
+    // A part written otherwise than a key names no property.
+    const std::optional<quint32> wanted = keyWritten(parts->key);
+    if (!wanted)
+        return std::nullopt;
+    if (const auto kept = m_seen.constFind(ownerKey | *wanted); kept != m_seen.constEnd())
+        return *kept;
+    if (const std::optional<quint64> code = readAheadKey(parts->head, parts->number, *wanted)) {
+        if (const auto read = m_readAhead.constFind(*code); read != m_readAhead.constEnd())
+            return *read;
     }
     // Not among the properties seen so far: on through the collection from
     // where the last look-up stopped, keeping each property under its key.
@@ -159,6 +209,44 @@ std::optional<ConfigProperty> ConfigPropertyFinder::find(const QString& cpPath)
             return cp;
     }
     return std::nullopt;
+}
+
+void ConfigPropertyFinder::readAhead(const QList<QString>& cpPaths)
+{
+    QList<quint64> wanted;
+    for (const QString& cpPath : cpPaths) {
+        const std::optional<PathParts> parts = partsOf(cpPath);
+        if (!parts)
+            continue;
+        const std::optional<quint32> key = keyWritten(parts->key);
+        if (!key)
+            continue;
+        const std::optional<quint64> code = readAheadKey(parts->head, parts->number, *key);
+        if (!code || m_readAhead.contains(*code) || wanted.contains(*code))
+            continue;
+        // Found already, or the owner gone through: find() needs no call.
+        if (const auto it = m_owners.constFind(ownerKeyOf(parts->head, parts->number)); it != m_owners.constEnd())
+            if ((it->count >= 0 && it->seen == it->count) || m_seen.contains(quint64(it->number) << 32 | *key))
+                continue;
+        wanted.append(*code);
+    }
+    if (wanted.isEmpty())
+        return;
+    // The first of a key in collection order (by id) wins.
+    QHash<quint64, ConfigProperty> first;
+    for (const auto& [code, cp] : detail::Access::cpsWanted(m_interface, wanted)) {
+        const auto it = first.find(code);
+        if (it == first.end())
+            first.insert(code, cp);
+        else if (detail::Access::id(cp) < detail::Access::id(*it))
+            *it = cp;
+    }
+    for (quint64 code : wanted) {
+        if (const auto it = first.constFind(code); it != first.constEnd())
+            m_readAhead.insert(code, *it);
+        else
+            m_readAhead.insert(code, std::nullopt);
+    }
 }
 
 std::optional<ConfigProperty> findConfigProperty(const Interface& deviceInterface, const QString& cpPath)

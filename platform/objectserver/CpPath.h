@@ -39,6 +39,15 @@ public:
     // holds (and reads NVs from) rather than one of the finder's own.
     ConfigPropertyFinder(Interface deviceInterface, NetworkVariableCollection nvs);
     std::optional<ConfigProperty> find(const QString& cpPath);
+    // Reads together (one statement, and one for the LonMark objects'
+    // positions where a path names a block) the properties the paths name
+    // that no look-up has found yet (the first of a key in collection order, with its value
+    // kept for the read transaction it was read in), so that find() answers
+    // those paths, and those that name no property of their owner, without a
+    // call. Reads nothing else: find() still takes each path's owner (and
+    // raises what that raises), and a path that cannot be followed is left to
+    // its find(). Raises LnsError when the statement fails.
+    void readAhead(const QList<QString>& cpPaths);
 
 private:
     // One owner's properties and how far they have been gone through.
@@ -56,6 +65,9 @@ private:
     QHash<qint64, Owner> m_owners;  // by head letter and number
     // The properties seen, by owner and "scope:index".
     QHash<quint64, ConfigProperty> m_seen;
+    // What readAhead() read, by the path's owner and "scope:index" (see
+    // readAheadKey): the property, or none when the owner holds none so.
+    QHash<quint64, std::optional<ConfigProperty>> m_readAhead;
 };
 
 } // namespace lns

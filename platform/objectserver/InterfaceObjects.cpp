@@ -408,4 +408,68 @@ ConfigPropertyCollection Access::cps(const Core& core, NetworkStore* net, Holder
     return directoryCollection(core, "ConfigPropertyCollection", directory);
 }
 
+QList<std::pair<quint64, ConfigProperty>> Access::cpsWanted(const Interface& in, const QList<quint64>& wanted)
+{
+    in.core().requireSystemOpen(in.m_net);
+    const auto core = in.m_core;
+    auto* net = in.m_net;
+    const quint64 snapshot = net->db->snapshot();
+    // A LonMark object's properties are held under its index; the name gives
+    // its position in index order.
+    QList<qint64> blocks;
+    if (std::any_of(wanted.begin(), wanted.end(), [](quint64 name) { return name >> 48 == 1; }))
+        net->db->forEachRow("SELECT lm_index FROM lmos WHERE holder_kind = ? AND holder = ? ORDER BY lm_index",
+                            {in.m_holderKind, in.m_holder},
+                            [&](const auto& row) { blocks.append(row.value(0).toLongLong()); });
+    // Both lists go in as bound values, JSON arrays of numbers that SQLite's
+    // json_each turns into rows: the owners, each as (its code << 32 | its
+    // owner index in 32 bits) and looked up in the owner index of the table, and the
+    // names, whose list SQLite keys once.
+    QList<quint64> owners;
+    QString ownerList = QStringLiteral("[");
+    QString wantedList = QStringLiteral("[");
+    for (quint64 name : wanted) {
+        const quint64 owner = name >> 32;
+        const qint64 number = qint64(owner & 0xFFFF);
+        qint64 ownerIndex = owner >> 16 == 2 ? number : 0;
+        if (owner >> 16 == 1) {
+            // No such block: the look-up of its paths raises the error.
+            if (number >= blocks.size())
+                continue;
+            ownerIndex = blocks[number];
+        }
+        if (wantedList.size() > 1)
+            wantedList += QLatin1Char(',');
+        wantedList += QString::number(name);
+        if (owners.contains(owner))
+            continue;
+        owners.append(owner);
+        if (ownerList.size() > 1)
+            ownerList += QLatin1Char(',');
+        ownerList += QString::number(owner << 32 | quint32(ownerIndex));
+    }
+    ownerList += QLatin1Char(']');
+    wantedList += QLatin1Char(']');
+    QList<std::pair<quint64, ConfigProperty>> found;
+    if (owners.isEmpty())
+        return found;
+    // The owners are gone through in the order given (CROSS JOIN); the rows
+    // come unsorted.
+    net->db->forEachRow(
+        "SELECT c.id, c.name, (c.scope << 32) | (c.type_index & 4294967295), c.value, "
+        "(w.value & -4294967296) | ((c.scope & 65535) << 16) | (c.type_index & 65535) AS wanted "
+        "FROM json_each(?) AS w CROSS JOIN cps AS c ON c.holder_kind = ? AND c.holder = ? "
+        "AND c.owner_kind = (w.value >> 48) AND c.owner_index = (w.value & 4294967295) - ((w.value & 2147483648) << 1) "
+        "WHERE wanted IN (SELECT value FROM json_each(?))",
+        {ownerList, in.m_holderKind, in.m_holder, wantedList}, [&](const auto& row) {
+            ConfigProperty p = cp(core, net, row);
+            if (snapshot != 0) {
+                p.m_keptValue = row.value(3).toString();
+                p.m_keptIn = snapshot;
+            }
+            found.append({row.value(4).toULongLong(), p});
+        });
+    return found;
+}
+
 } // namespace lns::detail

@@ -297,3 +297,40 @@ TEST_F(DeviceCommandTest, ACatalogThatCannotBeOpenedAsksWhetherToProceed)
 }
 
 } // namespace
+
+TEST_F(DeviceCommandTest, TheRowsPropertiesAreReadByPointWhateverElseTheirOwnersHold)
+{
+    // The test device with more properties on the owners of the window's
+    // property rows (block 0, NV 3) and on the device itself.
+    lns::DeviceDescription crowded = lnstest::testDeviceDescription();
+    for (int i = 0; i < 5; ++i) {
+        const QString n = QString::number(i);
+        crowded.definition.configProperties += {
+            {lns::CpOwner{lns::CpOwnerKind::Block, 0}, 3, 100 + i, QStringLiteral("UCPTblock") + n, n},
+            {lns::CpOwner{lns::CpOwnerKind::Variable, 3}, 3, 100 + i, QStringLiteral("UCPTnv") + n, n},
+            {lns::CpOwner{}, 3, 100 + i, QStringLiteral("UCPTdevice") + n, n},
+        };
+    }
+    lns::addAppDevice(fw::processState().CurrentSystem, QStringLiteral("Floor1/Crowded"), crowded);
+    struct Read {
+        quint64 statements;
+        quint64 rows;
+        QStringList texts;
+    };
+    const auto readOf = [&](const QString& path) {
+        const quint64 statements = os().statementsRun();
+        const quint64 rows = os().rowsRead();
+        configure(path);
+        Read read{os().statementsRun() - statements, os().rowsRead() - rows, {}};
+        for (int i = 0; i < window().table().size(); ++i)
+            if (box(i))
+                read.texts << box(i)->text();
+        return read;
+    };
+    const Read plain = readOf(QStringLiteral("Floor1/Room"));
+    const Read more = readOf(QStringLiteral("Floor1/Crowded"));
+    EXPECT_EQ(more.statements, plain.statements);
+    EXPECT_EQ(more.rows, plain.rows);
+    EXPECT_EQ(more.texts, plain.texts);
+    EXPECT_TRUE(process.boxes.shown.isEmpty()) << process.boxes.texts().join('|').toStdString();
+}

@@ -5,6 +5,7 @@
 
 #include "platform/objectserver/CpPath.h"
 #include "platform/objectserver/ObjectServerErrors.h"
+#include "platform/objectserver/ReadScope.h"
 
 using lns::CpOwner;
 using lns::CpOwnerKind;
@@ -141,4 +142,114 @@ TEST_F(ServerFixture, AFinderCallThatFailsIsMadeAgainByTheNextLookUp)
     EXPECT_LNS_ERROR(finder.find("C:3:1"), 4712);
     EXPECT_EQ(finder.find("C:3:1")->Name(), "UCPTdeviceOne");
     EXPECT_EQ(finder.find("C:0:17")->Name(), "SCPTlocation");
+}
+
+namespace {
+
+// The crowded device with its LonMark objects at indexes 0, 4 and 7 (a path
+// names a block by its position), its properties moved with them.
+lns::DeviceDescription spreadDevice()
+{
+    lns::DeviceDescription d = crowdedDevice();
+    const int indexes[] = {0, 4, 7};
+    for (auto& lm : d.definition.lonMarkObjects)
+        lm.index = indexes[lm.index];
+    for (auto& cp : d.definition.configProperties)
+        if (cp.owner.kind == CpOwnerKind::Block)
+            cp.owner.index = indexes[cp.owner.index];
+    return d;
+}
+
+// Paths of every owner kind: found, found twice, a key two properties share,
+// none under a key, written otherwise; then paths that cannot be followed.
+QList<QString> aheadPaths()
+{
+    return {"C:0:17",     "C:3:1",      "C:3:2",      "F:1/C:3:10", "F:1/C:3:12",  "F:1/C:0:49",
+            "F:1/C:3:10", "F:0/C:0:49", "F:0/C:3:12", "F:2/C:3:10", "N:3/C:3:6",   "N:3/C:0:1",
+            "N:3/C:0:2",  "N:1/C:3:6",  "C:3:1 ",     "F:1/C:3:012"};
+}
+QList<QString> unfollowablePaths() { return {"X:1", "F:x/C:0:49", "N:99999/C:0:1", "F:3/C:0:49", "F:-1/C:0:49", "N:2/C:3:6"}; }
+
+} // namespace
+
+TEST_F(ServerFixture, AFinderThatReadsAheadAnswersAsOneWithoutIt)
+{
+    const lns::AppDevice spread = lns::addAppDevice(system, QStringLiteral("Floor1/Spread"), spreadDevice());
+    const auto iface = spread.Interface();
+    const QList<QString> paths = aheadPaths() + unfollowablePaths();
+    const lns::ReadScope reads(spread);
+    lns::ConfigPropertyFinder plain(iface);
+    lns::ConfigPropertyFinder ahead(iface, iface.NetworkVariables());
+    // One of the paths found before the read-ahead, which then leaves it.
+    ASSERT_TRUE(ahead.find("N:3/C:0:1").has_value());
+    ahead.readAhead(paths);
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        std::optional<lns::ConfigProperty> expected;
+        long expectedError = 0;
+        try {
+            expected = plain.find(path);
+        } catch (const lns::LnsError& e) {
+            expectedError = e.number();
+        }
+        if (expectedError != 0) {
+            // Raised at the path's own look-up, as without the read-ahead.
+            EXPECT_LNS_ERROR(ahead.find(path), expectedError);
+            continue;
+        }
+        const std::optional<lns::ConfigProperty> cp = ahead.find(path);
+        ASSERT_EQ(cp.has_value(), expected.has_value());
+        if (!cp)
+            continue;
+        EXPECT_EQ(cp->Name(), expected->Name());
+        EXPECT_EQ(cp->TypeScope(), expected->TypeScope());
+        EXPECT_EQ(cp->TypeIndex(), expected->TypeIndex());
+        EXPECT_EQ(cp->Value(), expected->Value());
+    }
+}
+
+TEST_F(ServerFixture, AFinderReadsThePathsPropertiesAheadTogether)
+{
+    const lns::AppDevice spread = lns::addAppDevice(system, QStringLiteral("Floor1/Spread"), spreadDevice());
+    const auto iface = spread.Interface();
+    const QList<QString> paths = aheadPaths();
+    const auto nvs = iface.NetworkVariables();
+    nvs.readIndexes({1, 3});
+    const lns::ReadScope reads(spread);
+    lns::ConfigPropertyFinder finder(iface, nvs);
+    const quint64 statements = server->statementsRun();
+    const quint64 rows = server->rowsRead();
+    finder.readAhead(paths);
+    // The LonMark objects' positions (three rows), then the properties of
+    // the keys asked for, the second of a shared key too (C:0:17, F:1/C:3:10,
+    // N:3/C:3:6): eleven rows of the device's 14 properties.
+    EXPECT_EQ(server->statementsRun() - statements, 2u);
+    EXPECT_EQ(server->rowsRead() - rows, 3u + 11u);
+    // The look-ups then read only the LonMark objects' directory, whatever
+    // they find and whatever the owners hold; the values come along.
+    server->clearCallLog();
+    for (const QString& path : paths)
+        if (const auto cp = finder.find(path))
+            cp->Value();
+    EXPECT_EQ(server->statementsRun() - statements, 3u);
+    EXPECT_EQ(collectionCalls(*server), "");
+    // Asked again, nothing more is read.
+    finder.readAhead(paths);
+    EXPECT_EQ(server->statementsRun() - statements, 3u);
+}
+
+TEST_F(ServerFixture, AReadAheadValueIsReadAnewAfterARenew)
+{
+    const lns::AppDevice spread = lns::addAppDevice(system, QStringLiteral("Floor1/Spread"), spreadDevice());
+    const auto iface = spread.Interface();
+    const lns::ReadScope reads(spread);
+    lns::ConfigPropertyFinder finder(iface);
+    finder.readAhead({QStringLiteral("F:1/C:3:11"), QStringLiteral("C:3:1")});
+    EXPECT_EQ(finder.find("F:1/C:3:11")->Value(), "11");
+    // Another handle of the property changes it; the scope's reads see it
+    // once renewed.
+    lns::findConfigProperty(iface, QStringLiteral("F:1/C:3:11"))->SetValue(QStringLiteral("12"));
+    reads.renew();
+    EXPECT_EQ(finder.find("F:1/C:3:11")->Value(), "12");
+    EXPECT_EQ(finder.find("C:3:1")->Value(), "1");
 }
