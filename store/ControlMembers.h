@@ -69,16 +69,11 @@ struct ContractKeys {
 
 inline std::optional<ContractKeys> readContractKeys(const QObject* control)
 {
-    ContractKeys keys;
     auto name = readMember(control, member::Name);
-    if (!name)
-        return std::nullopt;
-    auto format = readMember(control, member::Format);
+    auto format = name ? readMember(control, member::Format) : std::nullopt;
     if (!format || !lns::readsAsText(control, member::Descriptor) || !readMember(control, member::Text))
         return std::nullopt;
-    keys.name = std::move(*name);
-    keys.format = std::move(*format);
-    return keys;
+    return ContractKeys{std::move(*name), std::move(*format)};
 }
 
 using lns::acceptsByExtern;

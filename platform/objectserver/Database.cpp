@@ -2,7 +2,6 @@
 
 #include "platform/objectserver/ObjectServerErrors.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -16,7 +15,8 @@ namespace lns::detail {
 namespace {
 
 // A value bound as Qt Sql's SQLite driver binds it: NULL for an invalid
-// value and for a null string, byte array or time; a string as UTF-16 text.
+// value and for a null string or byte array; a string as UTF-16 text;
+// numbers as themselves, anything else as its text.
 int bind(sqlite3_stmt* statement, int i, const QVariant& value)
 {
     const auto text = [&](const QString& s, void (*lifetime)(void*)) {
@@ -43,15 +43,6 @@ int bind(sqlite3_stmt* statement, int i, const QVariant& value)
         const QByteArray* b = static_cast<const QByteArray*>(value.constData());
         return b->isNull() ? sqlite3_bind_null(statement, i)
                            : sqlite3_bind_blob(statement, i, b->constData(), int(b->size()), SQLITE_STATIC);
-    }
-    case QMetaType::QDateTime: {
-        const QDateTime t = value.toDateTime();
-        return t.isValid() ? text(t.toString(Qt::ISODateWithMs), SQLITE_TRANSIENT) : sqlite3_bind_null(statement, i);
-    }
-    case QMetaType::QTime: {
-        const QTime t = value.toTime();
-        return t.isValid() ? text(t.toString(QStringLiteral("hh:mm:ss.zzz")), SQLITE_TRANSIENT)
-                           : sqlite3_bind_null(statement, i);
     }
     default:
         return value.isNull() ? sqlite3_bind_null(statement, i) : text(value.toString(), SQLITE_TRANSIENT);
@@ -202,18 +193,17 @@ void Database::exec(const char* sql)
 
 void Database::execQuietly(const char* sql) noexcept
 {
-    sqlite3_stmt*& statement = m_statements[sql];
-    if (!statement
-        && sqlite3_prepare_v3(m_handle, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(statement);
-        statement = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    try {
+        statement = prepared(sql);
+    } catch (const LnsError&) {
         return;
     }
     sqlite3_step(statement);
     sqlite3_reset(statement);
 }
 
-sqlite3_stmt* Database::run(const char* sql, std::initializer_list<QVariant> values)
+Database::Ran Database::run(const char* sql, std::initializer_list<QVariant> values)
 {
     sqlite3_stmt* statement = prepared(sql);
     ++m_statementsRun;
@@ -226,8 +216,7 @@ sqlite3_stmt* Database::run(const char* sql, std::initializer_list<QVariant> val
             failStatement(sql, "Unable to bind parameters");
         }
     }
-    m_onRow = next(statement, sql);
-    return statement;
+    return {statement, next(statement, sql)};
 }
 
 bool Database::next(sqlite3_stmt* statement, const char* sql)
@@ -285,23 +274,23 @@ void Database::renewSnapshot() { dropRead(); }
 QVariant Database::scalar(const char* sql, std::initializer_list<QVariant> values)
 {
     enterRead();
-    sqlite3_stmt* statement = run(sql, values);
-    const Reset reset{statement};
-    if (!m_onRow)
+    const Ran ran = run(sql, values);
+    const Reset reset{ran.statement};
+    if (!ran.onRow)
         return {};
     ++m_rowsRead;
-    return DatabaseRow(statement).value(0);
+    return DatabaseRow(ran.statement).value(0);
 }
 
 QList<QVariantList> Database::rows(const char* sql, std::initializer_list<QVariant> values)
 {
     enterRead();
-    sqlite3_stmt* statement = run(sql, values);
-    const Reset reset{statement};
-    const int columns = sqlite3_column_count(statement);
-    const DatabaseRow current(statement);
+    const Ran ran = run(sql, values);
+    const Reset reset{ran.statement};
+    const int columns = sqlite3_column_count(ran.statement);
+    const DatabaseRow current(ran.statement);
     QList<QVariantList> result;
-    for (bool row = m_onRow; row; row = next(statement, sql)) {
+    for (bool row = ran.onRow; row; row = next(ran.statement, sql)) {
         ++m_rowsRead;
         QVariantList values;
         values.reserve(columns);
@@ -315,8 +304,7 @@ QList<QVariantList> Database::rows(const char* sql, std::initializer_list<QVaria
 int Database::change(const char* sql, std::initializer_list<QVariant> values)
 {
     leaveRead();
-    sqlite3_stmt* statement = run(sql, values);
-    const Reset reset{statement};
+    const Reset reset{run(sql, values).statement};
     // Only a change has a row id to give; a read does not ask for one.
     m_lastInsertId = sqlite3_last_insert_rowid(m_handle);
     return sqlite3_changes(m_handle);

@@ -51,10 +51,10 @@ public:
     void forEachRow(const char* sql, std::initializer_list<QVariant> values, F&& f)
     {
         enterRead();
-        sqlite3_stmt* statement = run(sql, values);
-        const Reset reset{statement};
-        const DatabaseRow current(statement);
-        for (bool row = m_onRow; row; row = next(statement, sql)) {
+        const Ran ran = run(sql, values);
+        const Reset reset{ran.statement};
+        const DatabaseRow current(ran.statement);
+        for (bool row = ran.onRow; row; row = next(ran.statement, sql)) {
             ++m_rowsRead;
             f(current);
         }
@@ -106,11 +106,16 @@ private:
     // statements and the connection, also after a failed open().
     void open(const QStringList& schema, int schemaVersion);
     void close() noexcept;
+    // A statement run() ran, and whether it stands on its first row.
+    struct Ran {
+        sqlite3_stmt* statement;
+        bool onRow;
+    };
     // Runs a cached prepared statement with the values bound in order, up to
-    // its first row (m_onRow) or its end. A statement read from must be reset
+    // its first row or its end. A statement read from must be reset
     // afterwards (Reset) so that no read transaction stays open and later
     // reads see what other processes committed. Raises LnsError on failure.
-    sqlite3_stmt* run(const char* sql, std::initializer_list<QVariant> values);
+    Ran run(const char* sql, std::initializer_list<QVariant> values);
     // Steps to the statement's next row: false at its end.
     bool next(sqlite3_stmt* statement, const char* sql);
     struct Reset {
@@ -140,7 +145,6 @@ private:
     QSqlDatabase m_db;
     sqlite3* m_handle = nullptr;  // the connection m_db opened
     QHash<const char*, sqlite3_stmt*> m_statements;
-    bool m_onRow = false;  // the statement run() last ran stands on a row
     qint64 m_lastInsertId = 0;
     quint64 m_rowsRead = 0;
     quint64 m_statementsRun = 0;

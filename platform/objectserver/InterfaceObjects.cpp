@@ -38,6 +38,23 @@ QString storedValue(detail::Database& db, const QString& kept, quint64 keptIn, c
     return v.toString();
 }
 
+// Numbers as one JSON array text, bound as one value that SQLite's json_each
+// turns into rows: one statement of one text for any number of them.
+template <class Number>
+QString jsonNumbers(const QList<Number>& numbers)
+{
+    QString list;
+    list.reserve(numbers.size() * 4 + 2);
+    list += QLatin1Char('[');
+    for (const Number n : numbers) {
+        if (list.size() > 1)
+            list += QLatin1Char(',');
+        list += QString::number(n);
+    }
+    list += QLatin1Char(']');
+    return list;
+}
+
 } // namespace
 
 QString ConfigProperty::Value() const
@@ -250,19 +267,9 @@ NetworkVariableCollection Interface::NetworkVariables() const
                 wanted.append(nvIndex);
         if (wanted.isEmpty())
             return;
-        // The indexes go in as one bound value, a JSON array of numbers,
-        // which SQLite's json_each turns into the rows of the IN list: one
-        // statement of one text for any number of indexes, each looked up in
+        // The indexes go in as the rows of the IN list, each looked up in
         // the table's unique index as a point read is.
-        QString list;
-        list.reserve(wanted.size() * 4 + 2);
-        list += QLatin1Char('[');
-        for (int nvIndex : wanted) {
-            if (list.size() > 1)
-                list += QLatin1Char(',');
-            list += QString::number(nvIndex);
-        }
-        list += QLatin1Char(']');
+        const QString list = jsonNumbers(wanted);
         const quint64 snapshot = net->db->snapshot();
         // The rows of indexes without an NV are not there: Item(int) reads
         // those on its own and raises the error at its call.
@@ -425,9 +432,7 @@ QList<std::pair<quint64, ConfigProperty>> Access::cpsWanted(const Interface& in,
     // json_each turns into rows: the owners, each as (its code << 32 | its
     // owner index in 32 bits) and looked up in the owner index of the table, and the
     // names, whose list SQLite keys once.
-    QList<quint64> owners;
-    QString ownerList = QStringLiteral("[");
-    QString wantedList = QStringLiteral("[");
+    QList<quint64> owners, ownerCodes, names;
     for (quint64 name : wanted) {
         const quint64 owner = name >> 32;
         const qint64 number = qint64(owner & 0xFFFF);
@@ -438,18 +443,12 @@ QList<std::pair<quint64, ConfigProperty>> Access::cpsWanted(const Interface& in,
                 continue;
             ownerIndex = blocks[number];
         }
-        if (wantedList.size() > 1)
-            wantedList += QLatin1Char(',');
-        wantedList += QString::number(name);
+        names.append(name);
         if (owners.contains(owner))
             continue;
         owners.append(owner);
-        if (ownerList.size() > 1)
-            ownerList += QLatin1Char(',');
-        ownerList += QString::number(owner << 32 | quint32(ownerIndex));
+        ownerCodes.append(owner << 32 | quint32(ownerIndex));
     }
-    ownerList += QLatin1Char(']');
-    wantedList += QLatin1Char(']');
     QList<std::pair<quint64, ConfigProperty>> found;
     if (owners.isEmpty())
         return found;
@@ -461,7 +460,7 @@ QList<std::pair<quint64, ConfigProperty>> Access::cpsWanted(const Interface& in,
         "FROM json_each(?) AS w CROSS JOIN cps AS c ON c.holder_kind = ? AND c.holder = ? "
         "AND c.owner_kind = (w.value >> 48) AND c.owner_index = (w.value & 4294967295) - ((w.value & 2147483648) << 1) "
         "WHERE wanted IN (SELECT value FROM json_each(?))",
-        {ownerList, in.m_holderKind, in.m_holder, wantedList}, [&](const auto& row) {
+        {jsonNumbers(ownerCodes), in.m_holderKind, in.m_holder, jsonNumbers(names)}, [&](const auto& row) {
             ConfigProperty p = cp(core, net, row);
             if (snapshot != 0) {
                 p.m_keptValue = row.value(3).toString();
