@@ -10,13 +10,28 @@ namespace lns {
 
 namespace {
 
-thread_local quint64 t_memberSearches = 0;
-
 // A property a class declares under a name; index -1 where it declares none.
 struct Declared {
     int index = -1;
     QMetaProperty property;
 };
+
+struct Known {
+    QByteArray name;
+    Declared declared;
+};
+
+// The answers of one thread, and how many searches they took.
+struct KnownMembers {
+    QHash<std::pair<const QMetaObject*, const char*>, Known> byClassAndName;
+    quint64 searches = 0;
+};
+
+KnownMembers& knownMembers()
+{
+    thread_local KnownMembers known;
+    return known;
+}
 
 // What a class declares under a name. A class's declared properties are
 // moc's constant data and never change while the program runs (dynamic
@@ -27,14 +42,10 @@ struct Declared {
 // text at a reused address is searched anew. A thread keeps its own answers.
 Declared declared(const QMetaObject* meta, const char* name)
 {
-    struct Known {
-        QByteArray name;
-        Declared declared;
-    };
-    thread_local QHash<std::pair<const QMetaObject*, const char*>, Known> known;
-    Known& k = known[{meta, name}];
+    KnownMembers& known = knownMembers();
+    Known& k = known.byClassAndName[{meta, name}];
     if (k.name.isNull() || qstrcmp(k.name.constData(), name) != 0) {
-        ++t_memberSearches;
+        ++known.searches;
         k.name = QByteArray(name);
         k.declared.index = meta->indexOfProperty(name);
         k.declared.property = k.declared.index >= 0 ? meta->property(k.declared.index) : QMetaProperty();
@@ -44,7 +55,7 @@ Declared declared(const QMetaObject* meta, const char* name)
 
 } // namespace
 
-quint64 memberSearches() { return t_memberSearches; }
+quint64 memberSearches() { return knownMembers().searches; }
 
 bool hasMember(const QObject* control, const char* name)
 {
