@@ -75,21 +75,9 @@ class Editor : public QObject {
 
 public:
     QString text() const { return m_text; }
-    void setText(const QString& text)
-    {
-        if (text == QLatin1String("bad"))
-            Q_EMIT Refused(QStringLiteral("Text"), text);
-        else
-            m_text = text;
-    }
+    void setText(const QString& text) { take(m_text, text, u"bad", QStringLiteral("Text")); }
     QString name() const { return m_name; }
-    void setName(const QString& name)
-    {
-        if (name == QLatin1String("taken"))
-            Q_EMIT Refused(QStringLiteral("UCPT_Name"), name);
-        else
-            m_name = name;
-    }
+    void setName(const QString& name) { take(m_name, name, u"taken", QStringLiteral("UCPT_Name")); }
     Q_INVOKABLE void ClearValue() { m_text = QStringLiteral("(none)"); }
     bool enabled = true;
 
@@ -97,6 +85,14 @@ Q_SIGNALS:
     void Refused(const QString& member, const QVariant& value);
 
 private:
+    void take(QString& field, const QString& value, QStringView refused, const QString& member)
+    {
+        if (value == refused)
+            Q_EMIT Refused(member, value);
+        else
+            field = value;
+    }
+
     QString m_text;
     QString m_name;
 };
