@@ -34,12 +34,13 @@ KnownMembers& knownMembers()
 }
 
 // What a class declares under a name. A class's declared properties are
-// moc's constant data and never change while the program runs (dynamic
-// properties live on the object, never in its class), so each class is
-// searched once for each name a caller passes, and the answer kept. The names
-// are the callers' literals: the answers are kept by the name's address and
-// hold a copy of the name, which a look-up compares, so a name of another
-// text at a reused address is searched anew. A thread keeps its own answers.
+// moc's constant data and never change while the program runs, which keeps
+// its libraries loaded; dynamic properties live on the object, never in its
+// class, and are read anew at every call. So each class is searched once for
+// each name a caller passes, and the answer kept. The names are the callers'
+// literals: the answers are kept by the name's address and hold a copy of the
+// name, which a look-up compares, so a name of another text at a reused
+// address is searched anew. A thread keeps its own answers.
 Declared declared(const QMetaObject* meta, const char* name)
 {
     KnownMembers& known = knownMembers();
