@@ -6,13 +6,15 @@
 #include <QHash>
 #include <QMetaMethod>
 #include <QMetaObject>
+#include <QStringBuilder>
 #include <QWidget>
 
 namespace fw {
 
+// The keys are built in one piece each (QStringBuilder's %), not a part at a time.
 QString ucptNameKey(const NvCpEntry& row)
 {
-    return row.Owner + QLatin1Char(':') + row.Name + QLatin1Char('|') + row.Address;
+    return row.Owner % QLatin1Char(':') % row.Name % QLatin1Char('|') % row.Address;
 }
 
 std::optional<QString> bindingKey(const Binding& binding, const NvCpEntry& row, int k)
@@ -20,8 +22,8 @@ std::optional<QString> bindingKey(const Binding& binding, const NvCpEntry& row, 
     switch (binding.key) {
     case KeyForm::Full: return ucptNameKey(row);
     case KeyForm::Bare: return row.Name;
-    case KeyForm::OwnerName: return row.Owner + QLatin1Char(':') + row.Name;
-    case KeyForm::NameNumbered: return row.Name + QLatin1Char('_') + QString::number(binding.keyNumber + k);
+    case KeyForm::OwnerName: return row.Owner % QLatin1Char(':') % row.Name;
+    case KeyForm::NameNumbered: return row.Name % QLatin1Char('_') % QString::number(binding.keyNumber + k);
     case KeyForm::None: break;
     }
     return std::nullopt;
