@@ -1,26 +1,83 @@
 #include "common/LateBinding.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QMetaType>
 
 namespace lns {
 
+namespace {
+
+// A property a class declares under a name; index -1 where it declares none.
+struct Declared {
+    int index = -1;
+    QMetaProperty property;
+};
+
+struct Known {
+    QByteArray name;
+    Declared declared;
+};
+
+// The answers of one thread, and how many searches they took.
+struct KnownMembers {
+    QHash<std::pair<const QMetaObject*, const char*>, Known> byClassAndName;
+    quint64 searches = 0;
+};
+
+KnownMembers& knownMembers()
+{
+    thread_local KnownMembers known;
+    return known;
+}
+
+// What a class declares under a name. A class's declared properties are
+// moc's constant data and never change while the program runs, which keeps
+// its libraries loaded; dynamic properties live on the object, never in its
+// class, and are read anew at every call. So each class is searched once for
+// each name a caller passes, and the answer kept. The names are the callers'
+// literals: the answers are kept by the name's address and hold a copy of the
+// name, which a look-up compares, so a name of another text at a reused
+// address is searched anew. A thread keeps its own answers.
+Declared declared(const QMetaObject* meta, const char* name)
+{
+    KnownMembers& known = knownMembers();
+    Known& k = known.byClassAndName[{meta, name}];
+    if (k.name.isNull() || qstrcmp(k.name.constData(), name) != 0) {
+        ++known.searches;
+        k.name = QByteArray(name);
+        k.declared.index = meta->indexOfProperty(name);
+        k.declared.property = k.declared.index >= 0 ? meta->property(k.declared.index) : QMetaProperty();
+    }
+    return k.declared;
+}
+
+} // namespace
+
+quint64 memberSearches() { return knownMembers().searches; }
+
 bool hasMember(const QObject* control, const char* name)
 {
-    return control && (control->metaObject()->indexOfProperty(name) >= 0 || control->property(name).isValid());
+    return control && (declared(control->metaObject(), name).index >= 0 || control->property(name).isValid());
 }
 
 QVariant member(const QObject* control, const char* name)
 {
-    return control ? control->property(name) : QVariant();
+    if (!control)
+        return QVariant();
+    // As QObject::property: a declared property before a dynamic one.
+    if (const Declared d = declared(control->metaObject(), name); d.index >= 0)
+        return d.property.read(control);
+    return control->property(name);
 }
 
 std::optional<QString> textMember(const QObject* control, const char* name)
 {
     if (!control)
         return std::nullopt;
-    const QVariant value = control->property(name);
+    const QVariant value = member(control, name);
     if (!value.isValid() || !value.canConvert<QString>())
         return std::nullopt;
     return value.toString();
@@ -30,12 +87,9 @@ bool readsAsText(const QObject* control, const char* name)
 {
     if (!control)
         return false;
-    const QMetaObject* meta = control->metaObject();
-    if (const int index = meta->indexOfProperty(name); index >= 0) {
-        const QMetaProperty p = meta->property(index);
-        if (p.isReadable() && p.metaType().id() == QMetaType::QString)
-            return true;
-    }
+    if (const Declared d = declared(control->metaObject(), name);
+        d.index >= 0 && d.property.isReadable() && d.property.metaType().id() == QMetaType::QString)
+        return true;
     return textMember(control, name).has_value();
 }
 
@@ -43,10 +97,8 @@ bool setMember(QObject* control, const char* name, const QVariant& value)
 {
     if (!control)
         return false;
-    const int index = control->metaObject()->indexOfProperty(name);
-    if (index < 0)
-        return false;
-    return control->metaObject()->property(index).write(control, value);
+    const Declared d = declared(control->metaObject(), name);
+    return d.index >= 0 && d.property.write(control, value);
 }
 
 namespace {

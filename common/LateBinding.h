@@ -32,4 +32,9 @@ std::optional<bool> modifyByExtern(QObject* control, const QString& value, bool 
 // member. `fromFile` as for modifyByExtern.
 std::optional<bool> acceptsByExtern(const QObject* control, const QString& value, bool fromFile = false);
 
+// How many times the calling thread searched a class for a declared member of
+// a name (once per class and name string passed, while the program runs),
+// for tests of that work.
+quint64 memberSearches();
+
 } // namespace lns

@@ -50,7 +50,25 @@ public:
     const QList<Item>& items() const { return m_items; }
 
 private:
-    static QString fold(const QString& key) { return key.toCaseFolded(); }
+    // The key's case-folded form. Within ASCII folding maps A-Z to a-z and
+    // changes nothing else, and the editors' keys are ASCII: those are folded
+    // here in one pass, any other text by Qt's Unicode folding.
+    static QString fold(const QString& key)
+    {
+        bool upper = false;
+        for (const QChar c : key) {
+            if (c.unicode() >= 0x80)
+                return key.toCaseFolded();
+            upper = upper || (c >= u'A' && c <= u'Z');
+        }
+        if (!upper)
+            return key;
+        QString folded = key;
+        for (QChar& c : folded)
+            if (c >= u'A' && c <= u'Z')
+                c = QChar(c.unicode() + (u'a' - u'A'));
+        return folded;
+    }
 
     void reindex()
     {

@@ -6,13 +6,15 @@
 #include <QHash>
 #include <QMetaMethod>
 #include <QMetaObject>
+#include <QStringBuilder>
 #include <QWidget>
 
 namespace fw {
 
+// The keys are built in one piece each (QStringBuilder's %), not a part at a time.
 QString ucptNameKey(const NvCpEntry& row)
 {
-    return row.Owner + QLatin1Char(':') + row.Name + QLatin1Char('|') + row.Address;
+    return row.Owner % QLatin1Char(':') % row.Name % QLatin1Char('|') % row.Address;
 }
 
 std::optional<QString> bindingKey(const Binding& binding, const NvCpEntry& row, int k)
@@ -20,8 +22,8 @@ std::optional<QString> bindingKey(const Binding& binding, const NvCpEntry& row, 
     switch (binding.key) {
     case KeyForm::Full: return ucptNameKey(row);
     case KeyForm::Bare: return row.Name;
-    case KeyForm::OwnerName: return row.Owner + QLatin1Char(':') + row.Name;
-    case KeyForm::NameNumbered: return row.Name + QLatin1Char('_') + QString::number(binding.keyNumber + k);
+    case KeyForm::OwnerName: return row.Owner % QLatin1Char(':') % row.Name;
+    case KeyForm::NameNumbered: return row.Name % QLatin1Char('_') % QString::number(binding.keyNumber + k);
     case KeyForm::None: break;
     }
     return std::nullopt;
@@ -95,23 +97,30 @@ Binder::Binder(Context context)
 {
 }
 
+// Built only for a log line: binding names no editor when all goes well.
+QString Binder::Target::editorName() const
+{
+    return index < 0 ? *array : QStringLiteral("%1(%2)").arg(*array).arg(index);
+}
+
 QVector<Binder::Target> Binder::targets(const Binding& b)
 {
     QVector<Target> found;
+    found.reserve(b.count);
     for (int k = 0; k < b.count; ++k) {
         Target t;
         t.k = k;
         t.row = b.firstRow + k * b.rowStep;
-        const int index = b.firstIndex < 0 ? -1 : b.firstIndex + k * b.indexStep;
-        t.editorName = index < 0 ? b.editor : QStringLiteral("%1(%2)").arg(b.editor).arg(index);
-        t.editor = m.controls.at(b.editor, index < 0 ? 0 : index);
+        t.array = &b.editor;
+        t.index = b.firstIndex < 0 ? -1 : b.firstIndex + k * b.indexStep;
+        t.editor = m.controls.at(b.editor, t.index < 0 ? 0 : t.index);
         if (t.row < 0 || t.row >= m.table.size()) {
-            m.logError(QStringLiteral("Binding %1: row %2 is not in the device table").arg(t.editorName).arg(t.row));
+            m.logError(QStringLiteral("Binding %1: row %2 is not in the device table").arg(t.editorName()).arg(t.row));
             continue;
         }
         if (!t.editor) {
             m.logError(QStringLiteral("Binding %1: the window has no such control for %2")
-                           .arg(t.editorName, m.table[t.row].Name));
+                           .arg(t.editorName(), m.table[t.row].Name));
             continue;
         }
         found << t;
@@ -155,17 +164,24 @@ void Binder::apply(BindStep step, const Binding& b, const Target& t)
 {
     const NvCpEntry& row = m.table[t.row];
     QObject* source = row.Control;   // the row's text box until the binding moves it
+    // The window's own text box is read through its getters, which are its
+    // Tag, Text and Enabled members; any other control by member name.
+    const TextBox* box = qobject_cast<const TextBox*>(source);
     switch (step) {
     case BindStep::CopyTag: {
         // An editor without a declared Tag carries it as a dynamic property,
         // where the window's edit handler reads it by name.
-        const QString tag = lns::member(source, "Tag").toString();
+        const QString tag = box ? box->tag() : lns::member(source, "Tag").toString();
         if (!lns::setMember(t.editor, "Tag", tag))
             t.editor->setProperty("Tag", tag);
         break;
     }
-    case BindStep::CopyText: setText(t, lns::textMember(source, "Text").value_or(QString())); break;
-    case BindStep::CopyEnabled: set(t, "Enabled", lns::member(source, "Enabled").toBool()); break;
+    case BindStep::CopyText:
+        setText(t, box ? box->text() : lns::textMember(source, "Text").value_or(QString()));
+        break;
+    case BindStep::CopyEnabled:
+        set(t, "Enabled", box ? box->isEnabled() : lns::member(source, "Enabled").toBool());
+        break;
     case BindStep::OptionTrue: set(t, "UCPT_Option", true); break;
     case BindStep::OptionFalse: set(t, "UCPT_Option", false); break;
     case BindStep::NameKey:
@@ -199,10 +215,10 @@ void Binder::set(const Target& t, const char* member, const QVariant& value)
 {
     m_refusals.begin(t.editor);
     if (!lns::setMember(t.editor, member, value))
-        m.logError(QStringLiteral("Binding %1.%2: the control has no such member").arg(t.editorName, QLatin1String(member)));
+        m.logError(QStringLiteral("Binding %1.%2: the control has no such member").arg(t.editorName(), QLatin1String(member)));
     else if (m_refusals.refused())
         m.logError(QStringLiteral("Binding %1.%2: the control refused \"%3\"")
-                       .arg(t.editorName, QLatin1String(member), value.toString()));
+                       .arg(t.editorName(), QLatin1String(member), value.toString()));
 }
 
 void Binder::setText(const Target& t, const QString& text)
@@ -215,9 +231,9 @@ void Binder::setText(const Target& t, const QString& text)
     }
     m_refusals.begin(t.editor);
     if (!lns::setMember(t.editor, "Text", text)) {
-        m.logError(QStringLiteral("Binding %1.Text: the control has no such member").arg(t.editorName));
+        m.logError(QStringLiteral("Binding %1.Text: the control has no such member").arg(t.editorName()));
     } else if (m_refusals.refused()) {
-        m.logError(QStringLiteral("Binding %1.Text: the control refused \"%2\"").arg(t.editorName, text));
+        m.logError(QStringLiteral("Binding %1.Text: the control refused \"%2\"").arg(t.editorName(), text));
         clearControlValue(t.editor);
     }
 }

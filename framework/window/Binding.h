@@ -57,7 +57,10 @@ private:
         int k = 0;
         int row = -1;
         QObject* editor = nullptr;
-        QString editorName;
+        const QString* array = nullptr;  // the binding's editor (array) name
+        int index = -1;                  // the element of the array; -1: a single control
+        // "TEMP_UNI1(3)" or "TIMESEC1", as the log names the editor.
+        QString editorName() const;
     };
     QVector<Target> targets(const Binding& binding);
     void apply(BindStep step, const Binding& binding, const Target& t);

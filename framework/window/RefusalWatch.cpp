@@ -1,6 +1,6 @@
 #include "framework/window/RefusalWatch.h"
 
-#include <QMetaMethod>
+#include <QMetaObject>
 
 namespace fw {
 
@@ -23,9 +23,11 @@ void RefusalWatch::begin(QObject* control)
     const int index = refusedSignal(meta);
     if (index < 0)
         return;
-    static const QMetaMethod slot =
-        staticMetaObject.method(staticMetaObject.indexOfSlot("refuse(QString,QVariant)"));
-    connect(control, meta->method(index), this, slot, Qt::DirectConnection);
+    // Connected by the two methods' indexes: the signal was found by its exact
+    // signature, which is the slot's, so there is nothing left to check, and
+    // connecting by method would build both signatures for every editor.
+    static const int slot = staticMetaObject.indexOfSlot("refuse(QString,QVariant)");
+    QMetaObject::connect(control, index, this, slot, Qt::DirectConnection);
 }
 
 void RefusalWatch::refuse(const QString&, const QVariant&)
