@@ -55,6 +55,9 @@ LNSPlugInAPI::LNSPlugInAPI()
         FillResourceTable();
         s.ObjectServerOpen = false;
         s.NetworkOpen = false;
+        // A director sets the network next: its Object Server opens the
+        // installation's database meanwhile, while the window is built.
+        processObjectServer().openAhead();
         // Taking the window's Object Server loads the window, hidden.
         AttachObjectServer(window());
     }

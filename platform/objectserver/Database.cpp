@@ -4,10 +4,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSqlDriver>
-#include <QSqlError>
 #include <algorithm>
-#include <atomic>
+#include <utility>
 #include <sqlite3.h>
 
 namespace lns::detail {
@@ -78,32 +76,31 @@ QVariant DatabaseRow::value(int column) const
     }
 }
 
-Database::Database(const QString& file, const QStringList& schema, int schemaVersion) : m_file(file)
+Database::Database(const QString& file, const QStringList& schema, int schemaVersion, Opening opening)
+    : m_file(file)
 {
-    static std::atomic<int> counter{0};
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    m_connection = QStringLiteral("lns-objectserver-%1").arg(counter.fetch_add(1));
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    m_db.setDatabaseName(file);
+    if (opening == Opening::CreateOrUpgrade)
+        QDir().mkpath(QFileInfo(file).absolutePath());
     try {
-        open(schema, schemaVersion);
+        open(schema, schemaVersion, opening);
     } catch (const LnsError&) {
         close();
         throw;
     }
 }
 
-void Database::open(const QStringList& schema, int schemaVersion)
+void Database::open(const QStringList& schema, int schemaVersion, Opening opening)
 {
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-    if (!m_db.open())
-        fail(QStringLiteral("open"), m_db.lastError().text());
-    // The driver's handle: the connection with its busy timeout set.
-    const QVariant handle = m_db.driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") == 0)
-        m_handle = *static_cast<sqlite3* const*>(handle.constData());
-    if (!m_handle)
-        fail(QStringLiteral("open"), QStringLiteral("no SQLite connection"));
+    // Opened as Qt Sql's SQLite driver opens a file: read-write (created when
+    // missing), a cache of its own, no mutex (one thread at a time uses the
+    // connection), a busy timeout, and extended result codes.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_PRIVATECACHE | SQLITE_OPEN_NOMUTEX;
+    if (opening == Opening::CreateOrUpgrade)
+        flags |= SQLITE_OPEN_CREATE;
+    if (sqlite3_open_v2(m_file.toUtf8().constData(), &m_handle, flags, nullptr) != SQLITE_OK)
+        fail(QStringLiteral("open"), sqliteDetail("Error opening database"));
+    sqlite3_busy_timeout(m_handle, 10000);
+    sqlite3_extended_result_codes(m_handle, 1);
     exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     // With the write-ahead log a commit needs no sync of its own to keep the
     // database whole; the log is synced at each checkpoint. Every value the
@@ -112,6 +109,8 @@ void Database::open(const QStringList& schema, int schemaVersion)
     exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     if (scalar("PRAGMA user_version").toInt() >= schemaVersion)
         return;
+    if (opening == Opening::ExistingOnly)
+        fail(QStringLiteral("open"), QStringLiteral("the schema is older than this version's"));
     Transaction t(*this);
     // Another process may have created the schema while this one waited.
     if (scalar("PRAGMA user_version").toInt() < schemaVersion) {
@@ -130,9 +129,8 @@ void Database::close() noexcept
     for (sqlite3_stmt* statement : std::as_const(m_statements))
         sqlite3_finalize(statement);
     m_statements.clear();
-    m_db.close();
-    m_db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(m_connection);
+    // A connection SQLite failed to open is closed too: it holds the error.
+    sqlite3_close(std::exchange(m_handle, nullptr));
 }
 
 void Database::exec(const QString& sql)

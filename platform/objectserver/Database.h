@@ -3,12 +3,11 @@
 // Each database file gets one connection per server; statements are prepared
 // once and reused, and every value is a bound parameter.
 //
-// Qt Sql opens the connection (with its busy timeout); the statements run
-// through SQLite itself on that same connection, which spares Qt Sql's
-// per-run reading of the result's columns, its named bindings and its copy
-// of every row.
+// The connection and its statements go through SQLite itself, which spares
+// Qt Sql's per-run reading of the result's columns, its named bindings and
+// its copy of every row. A connection may be opened on one thread and then
+// used on another, one thread at a time.
 #include <QHash>
-#include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 #include <initializer_list>
@@ -32,9 +31,12 @@ private:
 
 class Database {
 public:
-    // Opens (creating when needed) the file and, when its schema version is
-    // below schemaVersion, runs the schema statements in one transaction.
-    Database(const QString& file, const QStringList& schema, int schemaVersion);
+    // How a file is opened: created when missing, and its schema set up when
+    // its version is below schemaVersion (the statements in one transaction);
+    // or only a file that exists at the version, which changes nothing else.
+    enum class Opening { CreateOrUpgrade, ExistingOnly };
+    Database(const QString& file, const QStringList& schema, int schemaVersion,
+             Opening opening = Opening::CreateOrUpgrade);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -104,7 +106,7 @@ public:
 private:
     // Opens the connection and sets up the schema; close() ends its
     // statements and the connection, also after a failed open().
-    void open(const QStringList& schema, int schemaVersion);
+    void open(const QStringList& schema, int schemaVersion, Opening opening);
     void close() noexcept;
     // A statement run() ran, and whether it stands on its first row.
     struct Ran {
@@ -141,9 +143,7 @@ private:
     [[noreturn]] void fail(const QString& what, const QString& detail) const;
 
     QString m_file;
-    QString m_connection;
-    QSqlDatabase m_db;
-    sqlite3* m_handle = nullptr;  // the connection m_db opened
+    sqlite3* m_handle = nullptr;
     QHash<const char*, sqlite3_stmt*> m_statements;
     qint64 m_lastInsertId = 0;
     quint64 m_rowsRead = 0;

@@ -62,6 +62,8 @@ void ObjectServer::Open()
     m_timer.start();
 }
 
+void ObjectServer::openAhead() { m_core->openGlobalAhead(); }
+
 void ObjectServer::Close()
 {
     m_core->call("ObjectServer", QString(), "Close");

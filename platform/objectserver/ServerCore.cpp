@@ -90,9 +90,19 @@ void ServerCore::requireSystemOpen(const NetworkStore* net) const
 
 Database& ServerCore::global()
 {
-    if (!m_global)
-        m_global = std::make_unique<Database>(globalFile(), globalSchema(), GlobalSchemaVersion);
+    if (!m_global) {
+        const QString file = globalFile();
+        m_global = m_globalAhead.take(file);
+        if (!m_global)
+            m_global = std::make_unique<Database>(file, globalSchema(), GlobalSchemaVersion);
+    }
     return *m_global;
+}
+
+void ServerCore::openGlobalAhead()
+{
+    if (!m_global)
+        m_globalAhead.start(globalFile(), globalSchema(), GlobalSchemaVersion);
 }
 
 NetworkStore* ServerCore::network(qint64 id, const QString& name)

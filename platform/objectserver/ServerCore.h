@@ -4,6 +4,7 @@
 // Handles keep the core alive; the ObjectServer QObject owns it.
 #include "platform/objectserver/Database.h"
 #include "platform/objectserver/Fault.h"
+#include "platform/objectserver/OpenedAhead.h"
 
 #include <QHash>
 #include <QString>
@@ -66,6 +67,9 @@ public:
     void requireSystemOpen(const NetworkStore* net) const;
 
     Database& global();
+    // Starts opening the global database on a worker thread, when its file
+    // exists, for the first global() to take.
+    void openGlobalAhead();
     // The network's store, its database opened at the first use.
     NetworkStore* network(qint64 id, const QString& name);
     Database& db(NetworkStore* net) { return net ? *net->db : global(); }
@@ -80,6 +84,7 @@ private:
     template <class Argument>
     void record(const char* className, const QString& object, const char* member, const Argument* argument);
 
+    DatabaseOpenedAhead m_globalAhead;
     std::unique_ptr<Database> m_global;
     std::map<qint64, std::unique_ptr<NetworkStore>> m_networks;
 };

@@ -6,6 +6,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -142,6 +143,11 @@ TEST(DatabaseColumns, FailuresNameTheFileTheStatementAndSQLitesMessage)
     EXPECT_EQ(message([&] { Database bad(dir.filePath(QStringLiteral("bad.db")), {QStringLiteral("CREATE TABEL u (a)")}, 1); })
                   .toStdString(),
               "Database error in bad.db (CREATE TABEL u (a)): near \"TABEL\": syntax error Unable to execute statement");
+    // A path SQLite cannot open as a file: the folder itself.
+    EXPECT_EQ(message([&] { Database folder(dir.path(), schema, 1); }).toStdString(),
+              QStringLiteral("Database error in %1 (open): unable to open database file Error opening database")
+                  .arg(QFileInfo(dir.path()).fileName())
+                  .toStdString());
     EXPECT_EQ(message([&] { db.scalar("SELECT missing FROM t"); }).toStdString(),
               "Database error in columns.db (SELECT missing FROM t): no such column: missing Unable to execute statement");
     db.change("INSERT INTO t (id) VALUES (?)", {1});
