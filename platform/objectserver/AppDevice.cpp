@@ -40,8 +40,9 @@ DeviceTemplate AppDevice::DeviceTemplate() const
 {
     core().call("AppDevice", m_name, "DeviceTemplate");
     m_core->requireSystemOpen(m_net);
-    const auto rows = db().rows("SELECT t.id, t.name FROM devices d JOIN templates t ON t.id = d.template "
-                                "WHERE d.id = ?",
+    // The template's row by the id the device's row names (a subquery, which
+    // SQLite prepares more cheaply than the join of the two tables).
+    const auto rows = db().rows("SELECT id, name FROM templates WHERE id = (SELECT template FROM devices WHERE id = ?)",
                                 {m_id});
     if (rows.isEmpty())
         throw objectServerError(ErrorCode::ObjectNotFound);

@@ -6,6 +6,7 @@
 #include "platform/objectserver/ValueText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 
 namespace lns {
@@ -43,16 +44,20 @@ QString storedValue(detail::Database& db, const QString& kept, quint64 keptIn, c
 template <class Number>
 QString jsonNumbers(const QList<Number>& numbers)
 {
-    QString list;
-    list.reserve(numbers.size() * 4 + 2);
-    list += QLatin1Char('[');
+    // Written as Latin-1 digits into one buffer, then turned into the text
+    // once (no text per number).
+    QByteArray list;
+    list.reserve(numbers.size() * 21 + 2);  // at most 20 digits and a comma each
+    list += '[';
     for (const Number n : numbers) {
         if (list.size() > 1)
-            list += QLatin1Char(',');
-        list += QString::number(n);
+            list += ',';
+        char digits[24];
+        const char* const end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        list.append(digits, end - digits);
     }
-    list += QLatin1Char(']');
-    return list;
+    list += ']';
+    return QString::fromLatin1(list);
 }
 
 } // namespace
