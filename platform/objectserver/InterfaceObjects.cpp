@@ -230,10 +230,10 @@ NetworkVariableCollection Interface::NetworkVariables() const
     const auto byIndex = std::make_shared<QHash<int, NetworkVariable>>();
     // Keeps the NV of a row of columns id, name, type_name, direction, value
     // (read under that snapshot).
-    const auto keep = [=](int nvIndex, const detail::DatabaseRow& row, quint64 snapshot) {
-        NetworkVariable nv = Access::nvAt(core, net, kind, holder, nvIndex, row);
+    const auto keep = [=](int nvIndex, const detail::DatabaseRow& row, quint64 snapshot) -> const NetworkVariable& {
+        NetworkVariable& nv = *byIndex->emplace(nvIndex, Access::nvAt(core, net, kind, holder, nvIndex, row));
         Access::keepValue(nv, row.text(4), snapshot);
-        return *byIndex->insert(nvIndex, nv);
+        return nv;
     };
     NetworkVariableCollection c;
     static_cast<Collection<NetworkVariable>&>(c) =
