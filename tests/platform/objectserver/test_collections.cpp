@@ -251,18 +251,11 @@ TEST_F(ServerFixture, ReadsOfOneTableShareTheStatementsANewConnectionPrepares)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        // A new server: new connections, none of whose statements is prepared.
-        lns::ObjectServer fresh;
-        fresh.Open();
-        auto net = fresh.Networks().Item("demo");
-        net.Open();
-        auto sys = net.Systems().Item(1);
-        sys.Open();
-        const lns::AppDevice d = sys.appDeviceByPath("Floor1/Room");
-        const quint64 run = fresh.statementsRun();
-        const quint64 prepared = fresh.statementsPrepared();
-        c.reads(d);
-        EXPECT_EQ(fresh.statementsRun() - run, c.statementsRun);
-        EXPECT_EQ(fresh.statementsPrepared() - prepared, c.statementsPrepared);
+        lnstest::OtherServer fresh;
+        const quint64 run = fresh.server.statementsRun();
+        const quint64 prepared = fresh.server.statementsPrepared();
+        c.reads(fresh.device);
+        EXPECT_EQ(fresh.server.statementsRun() - run, c.statementsRun);
+        EXPECT_EQ(fresh.server.statementsPrepared() - prepared, c.statementsPrepared);
     }
 }
