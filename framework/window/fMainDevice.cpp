@@ -51,7 +51,7 @@ bool failed()
 std::optional<int> nvIndexOf(const NvCpEntry& row, lns::ErrorCode* error = nullptr)
 {
     bool ok = false;
-    const int index = row.Address.trimmed().toInt(&ok);
+    const int index = QStringView(row.Address).trimmed().toInt(&ok);
     if (ok && index >= -32768 && index <= 32767)
         return index;
     if (error)

@@ -12,6 +12,12 @@
 
 namespace lns::detail {
 
+// The LonMark objects of an interface (holder_kind, holder) in index order,
+// as lm_index, id, name, type_index: their directory, and the positions the
+// property finder turns into indexes, read with one statement text.
+inline constexpr const char* LonMarkObjectRows =
+    "SELECT lm_index, id, name, type_index FROM lmos WHERE holder_kind = ? AND holder = ? ORDER BY lm_index";
+
 struct Access {
     using Core = std::shared_ptr<ServerCore>;
 
@@ -47,8 +53,8 @@ struct Access {
     static NetworkVariable nvOf(const Core& core, NetworkStore* net, const Row& row);
     // Rows: id, name, (scope << 32) | (type_index & 4294967295).
     static ConfigProperty cp(const Core& core, NetworkStore* net, const DatabaseRow& row);
-    // Rows: id, holder_kind, holder, lm_index, name, type_index.
-    static LonMarkObject lmo(const Core& core, NetworkStore* net, const DatabaseRow& row);
+    // Rows of LonMarkObjectRows, of the interface of that holder.
+    static LonMarkObject lmo(const Core& core, NetworkStore* net, int kind, qint64 holder, const DatabaseRow& row);
 
     // The CPs of one owner within a device's or template's interface.
     static ConfigPropertyCollection cps(const Core& core, NetworkStore* net, Holder kind, qint64 holder,

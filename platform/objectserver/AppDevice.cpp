@@ -6,34 +6,28 @@ namespace lns {
 using detail::Access;
 using detail::Holder;
 
-int AppDevice::number(const char* member, const char* sql) const
+QVariant AppDevice::column(const char* member, int column) const
 {
     core().call("AppDevice", m_name, member);
     m_core->requireSystemOpen(m_net);
-    const QVariant v = db().scalar(sql, {m_id});
+    // One statement text for every member that reads the device's row, so a
+    // connection prepares it once, not once per member; each call still
+    // reads the row anew.
+    QVariant v;
+    db().forEachRow("SELECT program_id, commissioned, state, test_result FROM devices WHERE id = ?", {m_id},
+                    [&](const detail::DatabaseRow& row) { v = row.value(column); });
     if (!v.isValid())
         throw objectServerError(ErrorCode::ObjectNotFound);
-    return v.toInt();
+    return v;
 }
 
-QString AppDevice::ProgramId() const
-{
-    core().call("AppDevice", m_name, "ProgramId");
-    m_core->requireSystemOpen(m_net);
-    const QVariant v = db().scalar("SELECT program_id FROM devices WHERE id = ?", {m_id});
-    if (!v.isValid())
-        throw objectServerError(ErrorCode::ObjectNotFound);
-    return v.toString();
-}
+QString AppDevice::ProgramId() const { return column("ProgramId", 0).toString(); }
 
-bool AppDevice::Commissioned() const
-{
-    return number("Commissioned", "SELECT commissioned FROM devices WHERE id = ?") != 0;
-}
+bool AppDevice::Commissioned() const { return column("Commissioned", 1).toInt() != 0; }
 
-int AppDevice::State() const { return number("State", "SELECT state FROM devices WHERE id = ?"); }
+int AppDevice::State() const { return column("State", 2).toInt(); }
 
-int AppDevice::Test() const { return number("Test", "SELECT test_result FROM devices WHERE id = ?"); }
+int AppDevice::Test() const { return column("Test", 3).toInt(); }
 
 Interface AppDevice::Interface() const
 {
@@ -46,8 +40,9 @@ DeviceTemplate AppDevice::DeviceTemplate() const
 {
     core().call("AppDevice", m_name, "DeviceTemplate");
     m_core->requireSystemOpen(m_net);
-    const auto rows = db().rows("SELECT t.id, t.name FROM devices d JOIN templates t ON t.id = d.template "
-                                "WHERE d.id = ?",
+    // The template's row by the id the device's row names (a subquery, which
+    // SQLite prepares more cheaply than the join of the two tables).
+    const auto rows = db().rows("SELECT id, name FROM templates WHERE id = (SELECT template FROM devices WHERE id = ?)",
                                 {m_id});
     if (rows.isEmpty())
         throw objectServerError(ErrorCode::ObjectNotFound);

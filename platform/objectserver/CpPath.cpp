@@ -172,7 +172,7 @@ ConfigPropertyFinder::Owner& ConfigPropertyFinder::owner(QChar head, long long n
             m_nvs = m_interface.NetworkVariables();
         found.properties = m_nvs->Item(static_cast<int>(number)).ConfigProperties();
     }
-    return *m_owners.insert(key, found);
+    return *m_owners.emplace(key, std::move(found));
 }
 
 std::optional<ConfigProperty> ConfigPropertyFinder::find(const QString& cpPath)

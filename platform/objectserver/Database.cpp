@@ -62,18 +62,34 @@ QVariant DatabaseRow::value(int column) const
     }
     case SQLITE_NULL:
         return QVariant(QMetaType::fromType<QString>());
-    default: {
-        // Text as SQLite turns it into UTF-16, as Qt Sql reads it; text that
-        // is all ASCII, nearly all the server holds, is the same read as it
-        // is stored, without SQLite's conversion into a buffer of its own.
-        const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-        const int size = sqlite3_column_bytes(m_statement, column);
-        if (std::all_of(utf8, utf8 + size, [](char c) { return uchar(c) < 0x80; }))
-            return QVariant(QString::fromLatin1(utf8, size));
-        const auto* data = static_cast<const QChar*>(sqlite3_column_text16(m_statement, column));
-        return QVariant(QString(data, sqlite3_column_bytes16(m_statement, column) / qsizetype(sizeof(QChar))));
+    default:
+        return QVariant(columnText(column));
     }
-    }
+}
+
+QString DatabaseRow::columnText(int column) const
+{
+    // Text as SQLite turns it into UTF-16, as Qt Sql reads it; text that is
+    // all ASCII, nearly all the server holds, is the same read as it is
+    // stored, without SQLite's conversion into a buffer of its own.
+    const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    const int size = sqlite3_column_bytes(m_statement, column);
+    if (std::all_of(utf8, utf8 + size, [](char c) { return uchar(c) < 0x80; }))
+        return QString::fromLatin1(utf8, size);
+    const auto* data = static_cast<const QChar*>(sqlite3_column_text16(m_statement, column));
+    return QString(data, sqlite3_column_bytes16(m_statement, column) / qsizetype(sizeof(QChar)));
+}
+
+QString DatabaseRow::text(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_TEXT ? columnText(column) : value(column).toString();
+}
+
+qint64 DatabaseRow::integer(int column) const
+{
+    if (sqlite3_column_type(m_statement, column) != SQLITE_INTEGER)
+        return value(column).toLongLong();
+    return sqlite3_column_int64(m_statement, column);
 }
 
 Database::Database(const QString& file, const QStringList& schema, int schemaVersion, Opening opening)
@@ -178,6 +194,7 @@ sqlite3_stmt* Database::prepared(const char* sql)
             m_statements.remove(sql);
             failStatement(sql, "Unable to execute statement");
         }
+        ++m_statementsPrepared;
     }
     return statement;
 }

@@ -24,8 +24,16 @@ class DatabaseRow {
 public:
     explicit DatabaseRow(sqlite3_stmt* statement) : m_statement(statement) {}
     QVariant value(int column) const;
+    // value(column).toString() and value(column).toLongLong(), without the
+    // QVariant in between for the column types they read most (text, and
+    // integers).
+    QString text(int column) const;
+    qint64 integer(int column) const;
 
 private:
+    // A column of SQLite's type TEXT.
+    QString columnText(int column) const;
+
     sqlite3_stmt* m_statement;
 };
 
@@ -69,6 +77,10 @@ public:
     quint64 rowsRead() const { return m_rowsRead; }
     // The statements run() has run so far, reads and changes.
     quint64 statementsRun() const { return m_statementsRun; }
+    // The statement texts this connection has prepared so far, each once at
+    // its first use (those exec(QString) prepares for one run not counted):
+    // a new connection pays for each of them anew.
+    quint64 statementsPrepared() const { return m_statementsPrepared; }
 
     // Reads that share one snapshot: while at least one read scope is open,
     // the reads of scalar() and rows() run in one read transaction (begun at
@@ -148,6 +160,7 @@ private:
     qint64 m_lastInsertId = 0;
     quint64 m_rowsRead = 0;
     quint64 m_statementsRun = 0;
+    quint64 m_statementsPrepared = 0;
     int m_readScopes = 0;
     bool m_reading = false;  // a read transaction of the open scopes is running
     quint64 m_snapshot = 0;  // the number of the last read transaction begun

@@ -6,6 +6,7 @@
 #include "platform/objectserver/ValueText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 
 namespace lns {
@@ -43,16 +44,20 @@ QString storedValue(detail::Database& db, const QString& kept, quint64 keptIn, c
 template <class Number>
 QString jsonNumbers(const QList<Number>& numbers)
 {
-    QString list;
-    list.reserve(numbers.size() * 4 + 2);
-    list += QLatin1Char('[');
+    // Written as Latin-1 digits into one buffer, then turned into the text
+    // once (no text per number).
+    QByteArray list;
+    list.reserve(numbers.size() * 21 + 2);  // at most 20 digits and a comma each
+    list += '[';
     for (const Number n : numbers) {
         if (list.size() > 1)
-            list += QLatin1Char(',');
-        list += QString::number(n);
+            list += ',';
+        char digits[24];
+        const char* const end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        list.append(digits, end - digits);
     }
-    list += QLatin1Char(']');
-    return list;
+    list += ']';
+    return QString::fromLatin1(list);
 }
 
 } // namespace
@@ -225,10 +230,10 @@ NetworkVariableCollection Interface::NetworkVariables() const
     const auto byIndex = std::make_shared<QHash<int, NetworkVariable>>();
     // Keeps the NV of a row of columns id, name, type_name, direction, value
     // (read under that snapshot).
-    const auto keep = [=](int nvIndex, const detail::DatabaseRow& row, quint64 snapshot) {
-        NetworkVariable nv = Access::nvAt(core, net, kind, holder, nvIndex, row);
-        Access::keepValue(nv, row.value(4).toString(), snapshot);
-        return *byIndex->insert(nvIndex, nv);
+    const auto keep = [=](int nvIndex, const detail::DatabaseRow& row, quint64 snapshot) -> const NetworkVariable& {
+        NetworkVariable& nv = *byIndex->emplace(nvIndex, Access::nvAt(core, net, kind, holder, nvIndex, row));
+        Access::keepValue(nv, row.text(4), snapshot);
+        return nv;
     };
     NetworkVariableCollection c;
     static_cast<Collection<NetworkVariable>&>(c) =
@@ -265,18 +270,23 @@ NetworkVariableCollection Interface::NetworkVariables() const
         for (int nvIndex : nvIndexes)
             if (!byIndex->contains(nvIndex))
                 wanted.append(nvIndex);
+        // Each index once: each is a row of the join below.
+        std::sort(wanted.begin(), wanted.end());
+        wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
         if (wanted.isEmpty())
             return;
-        // The indexes go in as the rows of the IN list, each looked up in
-        // the table's unique index as a point read is.
+        // The indexes go in as the rows of the join's outer loop, each
+        // looked up in the table's unique index as a point read is (no list
+        // of them is built to look up in, as an IN list would be).
         const QString list = jsonNumbers(wanted);
         const quint64 snapshot = net->db->snapshot();
         // The rows of indexes without an NV are not there: Item(int) reads
         // those on its own and raises the error at its call.
-        net->db->forEachRow("SELECT id, name, type_name, direction, value, nv_index FROM nvs "
-                            "WHERE holder_kind = ? AND holder = ? AND nv_index IN (SELECT value FROM json_each(?))",
-                            {kind, holder, list},
-                            [&](const detail::DatabaseRow& row) { keep(row.value(5).toInt(), row, snapshot); });
+        net->db->forEachRow("SELECT n.id, n.name, n.type_name, n.direction, n.value, n.nv_index "
+                            "FROM json_each(?) AS w CROSS JOIN nvs AS n "
+                            "ON n.holder_kind = ? AND n.holder = ? AND n.nv_index = w.value",
+                            {list, kind, holder},
+                            [&](const detail::DatabaseRow& row) { keep(int(row.integer(5)), row, snapshot); });
     };
     Access::setByIndex(c, byIndexRead, readIndexes);
     return c;
@@ -299,9 +309,9 @@ LonMarkObjectCollection Interface::LonMarkObjects() const
     const qint64 holder = m_holder;
     const auto directory = std::make_shared<detail::Directory<LonMarkObject>>([=] {
         QList<LonMarkObject> all;
-        net->db->forEachRow("SELECT id, holder_kind, holder, lm_index, name, type_index FROM lmos "
-                            "WHERE holder_kind = ? AND holder = ? ORDER BY lm_index",
-                            {kind, holder}, [&](const detail::DatabaseRow& row) { all.append(Access::lmo(core, net, row)); });
+        net->db->forEachRow(detail::LonMarkObjectRows, {kind, holder}, [&](const detail::DatabaseRow& row) {
+            all.append(Access::lmo(core, net, kind, holder, row));
+        });
         return all;
     });
     return detail::directoryCollection(core, "LonMarkObjectCollection", directory);
@@ -339,13 +349,13 @@ NetworkVariable Access::nvAt(const Core& core, NetworkStore* net, int kind, qint
                              const DatabaseRow& row)
 {
     NetworkVariable v = make<NetworkVariable>(core, net);
-    v.m_id = row.value(0).toLongLong();
+    v.m_id = row.integer(0);
     v.m_holderKind = kind;
     v.m_holder = holder;
     v.m_index = nvIndex;
-    v.m_name = row.value(1).toString();
-    v.m_typeName = row.value(2).toString();
-    v.m_input = row.value(3).toInt() == 0;
+    v.m_name = row.text(1);
+    v.m_typeName = row.text(2);
+    v.m_input = int(row.integer(3)) == 0;
     return v;
 }
 
@@ -364,15 +374,15 @@ ConfigProperty Access::cp(const Core& core, NetworkStore* net, const DatabaseRow
     return p;
 }
 
-LonMarkObject Access::lmo(const Core& core, NetworkStore* net, const DatabaseRow& row)
+LonMarkObject Access::lmo(const Core& core, NetworkStore* net, int kind, qint64 holder, const DatabaseRow& row)
 {
     LonMarkObject o = make<LonMarkObject>(core, net);
-    o.m_id = row.value(0).toLongLong();
-    o.m_holderKind = row.value(1).toInt();
-    o.m_holder = row.value(2).toLongLong();
-    o.m_index = row.value(3).toInt();
-    o.m_name = row.value(4).toString();
-    o.m_typeIndex = row.value(5).toInt();
+    o.m_holderKind = kind;
+    o.m_holder = holder;
+    o.m_index = int(row.integer(0));
+    o.m_id = row.integer(1);
+    o.m_name = row.text(2);
+    o.m_typeIndex = int(row.integer(3));
     return o;
 }
 
@@ -425,9 +435,8 @@ QList<std::pair<quint64, ConfigProperty>> Access::cpsWanted(const Interface& in,
     // its position in index order.
     QList<qint64> blocks;
     if (std::any_of(wanted.begin(), wanted.end(), [](quint64 name) { return name >> 48 == 1; }))
-        net->db->forEachRow("SELECT lm_index FROM lmos WHERE holder_kind = ? AND holder = ? ORDER BY lm_index",
-                            {in.m_holderKind, in.m_holder},
-                            [&](const auto& row) { blocks.append(row.value(0).toLongLong()); });
+        net->db->forEachRow(LonMarkObjectRows, {in.m_holderKind, in.m_holder},
+                            [&](const DatabaseRow& row) { blocks.append(row.integer(0)); });
     // Both lists go in as bound values, JSON arrays of numbers that SQLite's
     // json_each turns into rows: the owners, each as (its code << 32 | its
     // owner index in 32 bits) and looked up in the owner index of the table, and the
@@ -453,20 +462,31 @@ QList<std::pair<quint64, ConfigProperty>> Access::cpsWanted(const Interface& in,
     if (owners.isEmpty())
         return found;
     // The owners are gone through in the order given (CROSS JOIN); the rows
-    // come unsorted.
+    // come unsorted. The name a row answers is its owner's part of the
+    // owner's code and its own key: tested in the statement, and made again
+    // from the row's columns here rather than handed out as one more
+    // computed column.
     net->db->forEachRow(
-        "SELECT c.id, c.name, (c.scope << 32) | (c.type_index & 4294967295), c.value, "
-        "(w.value & -4294967296) | ((c.scope & 65535) << 16) | (c.type_index & 65535) AS wanted "
+        "SELECT c.id, c.name, c.scope, c.type_index, c.value, w.value "
         "FROM json_each(?) AS w CROSS JOIN cps AS c ON c.holder_kind = ? AND c.holder = ? "
         "AND c.owner_kind = (w.value >> 48) AND c.owner_index = (w.value & 4294967295) - ((w.value & 2147483648) << 1) "
-        "WHERE wanted IN (SELECT value FROM json_each(?))",
-        {jsonNumbers(ownerCodes), in.m_holderKind, in.m_holder, jsonNumbers(names)}, [&](const auto& row) {
-            ConfigProperty p = cp(core, net, row);
+        "WHERE (w.value & -4294967296) | ((c.scope & 65535) << 16) | (c.type_index & 65535) "
+        "IN (SELECT value FROM json_each(?))",
+        {jsonNumbers(ownerCodes), in.m_holderKind, in.m_holder, jsonNumbers(names)}, [&](const DatabaseRow& row) {
+            ConfigProperty p = make<ConfigProperty>(core, net);
+            p.m_id = row.integer(0);
+            p.m_name = row.text(1);
+            const qint64 scope = row.integer(2);
+            const qint64 typeIndex = row.integer(3);
+            p.m_scope = static_cast<int>(scope);
+            p.m_typeIndex = static_cast<int>(typeIndex);
             if (snapshot != 0) {
-                p.m_keptValue = row.value(3).toString();
+                p.m_keptValue = row.text(4);
                 p.m_keptIn = snapshot;
             }
-            found.append({row.value(4).toULongLong(), p});
+            const quint64 name = (quint64(row.integer(5)) & ~quint64(0xFFFFFFFF)) | quint64(quint16(scope)) << 16
+                | quint16(typeIndex);
+            found.append({name, p});
         });
     return found;
 }

@@ -8,6 +8,7 @@
 #include "platform/objectserver/Collection.h"
 
 #include <QString>
+#include <QVariant>
 #include <memory>
 
 namespace lns {
@@ -306,7 +307,9 @@ public:
 
 private:
     friend struct detail::Access;
-    int number(const char* member, const char* sql) const;
+    // The device's row read anew at the call: its column `column` of
+    // program_id, commissioned, state, test_result.
+    QVariant column(const char* member, int column) const;
     qint64 m_id = 0;
     QString m_name;
 };

@@ -245,4 +245,9 @@ quint64 ObjectServer::rowsRead() const { return overNetworks(*m_core, &detail::D
 
 quint64 ObjectServer::statementsRun() const { return overNetworks(*m_core, &detail::Database::statementsRun); }
 
+quint64 ObjectServer::statementsPrepared() const
+{
+    return overNetworks(*m_core, &detail::Database::statementsPrepared);
+}
+
 } // namespace lns

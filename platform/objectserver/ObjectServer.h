@@ -79,6 +79,9 @@ public:
     quint64 rowsRead() const;
     // The SQL statements run so far on those networks' databases.
     quint64 statementsRun() const;
+    // The distinct SQL statements prepared so far on those databases' connections,
+    // what every new connection pays for anew.
+    quint64 statementsPrepared() const;
 
 Q_SIGNALS:
     // A monitored NV has a new value (text) or was read for the first time.

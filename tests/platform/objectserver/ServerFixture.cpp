@@ -29,6 +29,16 @@ lns::DeviceDescription smallDevice(const QString& programId)
     return d;
 }
 
+OtherServer::OtherServer()
+{
+    server.Open();
+    auto net = server.Networks().Item("demo");
+    net.Open();
+    auto sys = net.Systems().Item(1);
+    sys.Open();
+    device = sys.appDeviceByPath("Floor1/Room");
+}
+
 void ServerFixture::SetUp()
 {
     server = std::make_unique<lns::ObjectServer>();

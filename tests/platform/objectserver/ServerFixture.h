@@ -24,6 +24,14 @@ protected:
     lns::AppDevice device;
 };
 
+// A second server on the fixture's network, as another process would open
+// it: its own connections, with none of their statements prepared yet.
+struct OtherServer {
+    lns::ObjectServer server;
+    lns::AppDevice device;  // its handle of "Floor1/Room"
+    OtherServer();
+};
+
 // Expects the call to raise an LnsError with that number.
 #define EXPECT_LNS_ERROR(statement, expectedNumber)                                                        \
     do {                                                                                                   \

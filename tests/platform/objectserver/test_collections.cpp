@@ -1,7 +1,9 @@
 // Collections by position and name, their errors, the open rules, templates
-// made on device add, and the call log.
+// made on device add, the call log, and the statements reads of one table
+// share.
 #include "ServerFixture.h"
 
+#include "platform/objectserver/CpPath.h"
 #include "platform/objectserver/ObjectServerErrors.h"
 #include "platform/objectserver/ReadScope.h"
 
@@ -211,5 +213,49 @@ TEST_F(ServerFixture, PropertiesGiveTheScopeAndTypeIndexStored)
             for (const lns::ConfigProperty& cp : properties.items())
                 seen << QStringLiteral("%1 %2:%3").arg(cp.Name()).arg(cp.TypeScope()).arg(cp.TypeIndex());
         EXPECT_EQ(seen, expected) << "read scope: " << scoped;
+    }
+}
+
+TEST_F(ServerFixture, ReadsOfOneTableShareTheStatementsANewConnectionPrepares)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const lns::AppDevice&)> reads;
+        quint64 statementsRun;
+        quint64 statementsPrepared;
+    };
+    const Case cases[] = {
+        // Each member reads the device's row anew, with one statement text.
+        {"the device's members",
+         [](const lns::AppDevice& d) {
+             EXPECT_EQ(d.ProgramId(), "9C4B7205140A0401");
+             EXPECT_TRUE(d.Commissioned());
+             EXPECT_EQ(d.State(), 4);
+             EXPECT_EQ(d.Test(), 0);
+         },
+         4, 1},
+        // The positions of the LonMark objects that the finder reads ahead,
+        // then their directory: one statement text for both, besides the
+        // properties' own.
+        {"the LonMark objects' positions and directory",
+         [](const lns::AppDevice& d) {
+             const auto iface = d.Interface();
+             lns::ConfigPropertyFinder(iface).readAhead({QStringLiteral("F:1/C:3:10")});
+             const auto lmos = iface.LonMarkObjects();
+             ASSERT_EQ(lmos.Count(), 3);
+             EXPECT_EQ(lmos.Item(2).Name(), "Temp[0]");
+             EXPECT_EQ(lmos.Item(2).Index(), 1);
+             EXPECT_EQ(lmos.Item(2).TypeIndex(), 20010);
+         },
+         3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lnstest::OtherServer fresh;
+        const quint64 run = fresh.server.statementsRun();
+        const quint64 prepared = fresh.server.statementsPrepared();
+        c.reads(fresh.device);
+        EXPECT_EQ(fresh.server.statementsRun() - run, c.statementsRun);
+        EXPECT_EQ(fresh.server.statementsPrepared() - prepared, c.statementsPrepared);
     }
 }

@@ -1,6 +1,7 @@
 // What the Object Server's database connection gives back for each kind of
 // value bound and each declared column type: the value's type, its value and
-// NULL, the same through scalar(), rows() and forEachRow().
+// NULL, the same through scalar(), rows() and forEachRow(), and a row's text
+// and integer as its value gives them.
 #include "platform/objectserver/Database.h"
 #include "platform/objectserver/ObjectServerErrors.h"
 
@@ -117,6 +118,21 @@ TEST(DatabaseColumns, ValuesReadBackWithTheTypesTheyWereStoredAs)
                 EXPECT_EQ(v, c.read) << v.toString().toStdString();
             }
         }
+        // A row's text and integer read as its value converts to them.
+        const QVariant v = readOne(db, "forEachRow", QString::fromLatin1(c.column), id);
+        QString text;
+        qint64 integer = -1;
+        static QHash<QString, QByteArray> selects;  // one lasting text per column, as readOne() keeps
+        QByteArray& select = selects[QString::fromLatin1(c.column)];
+        if (select.isEmpty())
+            select = QStringLiteral("SELECT %1 FROM t WHERE id = ?").arg(QLatin1String(c.column)).toUtf8();
+        db.forEachRow(select.constData(), {id}, [&](const lns::detail::DatabaseRow& row) {
+            text = row.text(0);
+            integer = row.integer(0);
+        });
+        EXPECT_EQ(text, v.toString());
+        EXPECT_EQ(text.isNull(), v.toString().isNull());
+        EXPECT_EQ(integer, v.toLongLong());
     }
     QSqlDatabase::removeDatabase(QStringLiteral("qt-sql"));
     // A row that is not there.

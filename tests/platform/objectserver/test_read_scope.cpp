@@ -8,26 +8,8 @@
 #include "platform/objectserver/ReadScope.h"
 
 using lns::ErrorCode;
+using lnstest::OtherServer;
 using lnstest::ServerFixture;
-
-namespace {
-
-// A second server on the same network, as another process would open it.
-struct OtherServer {
-    lns::ObjectServer server;
-    lns::AppDevice device;
-    OtherServer()
-    {
-        server.Open();
-        auto net = server.Networks().Item("demo");
-        net.Open();
-        auto sys = net.Systems().Item(1);
-        sys.Open();
-        device = sys.appDeviceByPath("Floor1/Room");
-    }
-};
-
-} // namespace
 
 TEST_F(ServerFixture, AReadScopeReadsOneSnapshotAndLetsItsOwnWritesThrough)
 {
