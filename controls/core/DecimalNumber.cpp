@@ -1,6 +1,8 @@
 #include "controls/core/DecimalNumber.h"
 
+#include <QVarLengthArray>
 #include <charconv>
+#include <iterator>
 #include <cmath>
 #include <utility>
 
@@ -23,6 +25,23 @@ DecimalNumber DecimalNumber::fromDigits(bool negative, QByteArray digits, int ex
     n.negative = negative;
     n.digits = std::move(digits);
     n.exponent = exponent;
+    return n;
+}
+
+DecimalNumber DecimalNumber::fromDigits(bool negative, QByteArrayView digits, int exponent)
+{
+    qsizetype lead = 0;
+    while (lead < digits.size() && digits[lead] == '0')
+        ++lead;
+    qsizetype end = digits.size();
+    while (end > lead && digits[end - 1] == '0')
+        --end;
+    DecimalNumber n;
+    if (end == lead)
+        return n;
+    n.negative = negative;
+    n.digits = digits.sliced(lead, end - lead).toByteArray();
+    n.exponent = exponent + int(digits.size() - end);
     return n;
 }
 
@@ -158,20 +177,25 @@ std::optional<Fixed> DecimalNumber::toFixed() const
 }
 
 namespace {
-QByteArray cForm(const DecimalNumber& n)
-{
-    if (n.isZero())
-        return QByteArrayLiteral("0");
-    return (n.negative ? QByteArrayLiteral("-") : QByteArray()) + n.digits + 'e' + QByteArray::number(n.exponent);
-}
-
+// The number in the C form "-123e-4", written on the stack, then read as the
+// nearest binary number of the type.
 template<typename T>
 std::optional<T> parseBinary(const DecimalNumber& n)
 {
-    const QByteArray text = cForm(n);
+    if (n.isZero())
+        return T(0);
+    QVarLengthArray<char, 48> text;
+    if (n.negative)
+        text.append('-');
+    text.append(n.digits.constData(), n.digits.size());
+    char power[16];
+    power[0] = 'e';
+    const char* powerEnd = std::to_chars(power + 1, std::end(power), n.exponent).ptr;
+    text.append(power, powerEnd - power);
     T value{};
-    const auto [end, error] = std::from_chars(text.constData(), text.constData() + text.size(), value);
-    if (error != std::errc() || end != text.constData() + text.size() || !std::isfinite(value))
+    const char* end = text.constData() + text.size();
+    const auto [stop, error] = std::from_chars(text.constData(), end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

@@ -27,6 +27,9 @@ struct DecimalNumber {
     static std::optional<DecimalNumber> fromCText(QStringView text);
     // Builds a number from a sign and digit runs; strips the zeros.
     static DecimalNumber fromDigits(bool negative, QByteArray digits, int exponent);
+    // The same from digits the caller keeps: only those between the zeros
+    // are copied.
+    static DecimalNumber fromDigits(bool negative, QByteArrayView digits, int exponent);
 
     // The value rounded to the given number of decimals (may be negative).
     DecimalNumber rounded(int decimals, HalfRounding halves) const;

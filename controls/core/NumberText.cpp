@@ -1,5 +1,6 @@
 #include "controls/core/NumberText.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -93,13 +94,13 @@ std::optional<DecimalNumber> readNumber(QStringView text, const NumberLocale& lo
     if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
         negative = t[i++] == u'-';
 
-    QByteArray digits;
-    digits.reserve(t.size());
+    // Gathered on the stack; the number copies the digits between the zeros.
+    QVarLengthArray<char, 32> digits;
     int power = 0;
     bool anyDigit = false;
     for (; i < t.size(); ++i) {
         if (isAsciiDigit(t[i])) {
-            digits += char(t[i].unicode());
+            digits.append(char(t[i].unicode()));
             anyDigit = true;
         } else if (!groupMark.isNull() && t[i] == groupMark && anyDigit && i + 1 < t.size() && isAsciiDigit(t[i + 1])) {
             continue; // grouping between digits of the integer part
@@ -109,7 +110,7 @@ std::optional<DecimalNumber> readNumber(QStringView text, const NumberLocale& lo
     }
     if (i < t.size() && t[i] == locale.decimalMark) {
         for (++i; i < t.size() && isAsciiDigit(t[i]); ++i) {
-            digits += char(t[i].unicode());
+            digits.append(char(t[i].unicode()));
             --power;
             anyDigit = true;
         }
@@ -131,7 +132,7 @@ std::optional<DecimalNumber> readNumber(QStringView text, const NumberLocale& lo
     }
     if (i != t.size())
         return std::nullopt;
-    return DecimalNumber::fromDigits(negative, std::move(digits), power);
+    return DecimalNumber::fromDigits(negative, QByteArrayView(digits.constData(), digits.size()), power);
 }
 
 std::optional<Fixed> readFixed(QStringView text, const NumberLocale& locale)
