@@ -217,16 +217,10 @@ void OptionSelector::setForeColor(lns::ColorNumber color)
 void OptionSelector::paintButtons(lns::ColorNumber color)
 {
     // The captions of enabled options; disabled ones are drawn disabled.
-    // Setting a palette resolves it even when nothing changes: a button
-    // whose own palette holds the colour already keeps it.
     m_buttonColor = color;
-    const QColor text = lns::toQColor(color);
     for (QRadioButton* b : m_buttons) {
-        const QPalette now = b->palette();
-        QPalette p = now;
-        lns::setEnabledColor(p, QPalette::WindowText, text);
-        if (b->testAttribute(Qt::WA_SetPalette) && p == now && p.resolveMask() == now.resolveMask())
-            continue;
+        QPalette p = b->palette();
+        lns::setEnabledColor(p, QPalette::WindowText, lns::toQColor(color));
         b->setPalette(p);
     }
 }
