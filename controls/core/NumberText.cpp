@@ -16,6 +16,14 @@ NumberLocale NumberLocale::of(QChar decimalMark, QChar groupMark)
     return last;
 }
 
+namespace {
+// ThousandsSeparator's mark, read without building its text; null for none.
+QChar groupingMark(const NumberLocale& locale)
+{
+    return locale.groupMark.isEmpty() || locale.groupMark[0] == u'0' ? QChar() : locale.groupMark[0];
+}
+} // namespace
+
 QString DecimalSeparator(const NumberLocale& locale) { return QString(locale.decimalMark); }
 
 QString ThousandsSeparator(const NumberLocale& locale)
@@ -28,25 +36,26 @@ QString NormalizeNumberText(QString& text, const NumberLocale& locale)
 {
     if (text.isEmpty())
         return text;
-    const QString d = DecimalSeparator(locale);
-    const QString g = ThousandsSeparator(locale);
     const qsizetype comma = text.indexOf(QLatin1Char(','));
     const qsizetype point = text.indexOf(QLatin1Char('.'));
     if (comma < 0 && point < 0)
         return text;
+    // The marks of DecimalSeparator and ThousandsSeparator.
+    const QChar d = locale.decimalMark;
+    const QChar g = groupingMark(locale);
     if (comma < 0) {
-        if (g == QLatin1String("."))
+        if (g == u'.')
             text.remove(QLatin1Char('.'));
     } else if (point < 0) {
-        if (g == QLatin1String(","))
+        if (g == u',')
             text.remove(QLatin1Char(','));
     } else if (comma > point) {
         text.remove(QLatin1Char('.'));
-        if (d == QLatin1String("."))
+        if (d == u'.')
             text.replace(QLatin1Char(','), QLatin1Char('.'));
     } else {
         text.remove(QLatin1Char(','));
-        if (d == QLatin1String(","))
+        if (d == u',')
             text.replace(QLatin1Char('.'), QLatin1Char(','));
     }
     return text;
@@ -86,8 +95,7 @@ QString fileNumberText(const QString& text, const NumberLocale& locale)
 std::optional<DecimalNumber> readNumber(QStringView text, const NumberLocale& locale, Exponent exponent)
 {
     const QStringView t = text.trimmed();
-    // ThousandsSeparator's mark, read without building its text.
-    const QChar group = locale.groupMark.isEmpty() || locale.groupMark[0] == u'0' ? QChar() : locale.groupMark[0];
+    const QChar group = groupingMark(locale);
     const QChar groupMark = group == locale.decimalMark ? QChar() : group;
     qsizetype i = 0;
     bool negative = false;
