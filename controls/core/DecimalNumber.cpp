@@ -155,23 +155,46 @@ DecimalNumber DecimalNumber::rounded(int decimals, HalfRounding halves) const
     return fromDigits(negative, std::move(kept), -decimals);
 }
 
-std::optional<Fixed> DecimalNumber::toFixed() const
+std::optional<Fixed> DecimalNumber::toFixed() const { return fixedFromDigits(negative, digits, exponent); }
+
+std::optional<Fixed> DecimalNumber::fixedFromDigits(bool negative, QByteArrayView digits, int exponent)
 {
-    const DecimalNumber r = rounded(4, HalfRounding::ToEven);
-    if (r.isZero())
+    constexpr quint64 Max = 9223372036854775807ULL;
+    constexpr int MaxPlaces = 19; // digits of the raw value at most
+    qsizetype lead = 0;
+    while (lead < digits.size() && digits[lead] == '0')
+        ++lead;
+    qsizetype end = digits.size();
+    while (end > lead && digits[end - 1] == '0')
+        --end;
+    if (end == lead)
         return Fixed();
-    const int scale = r.exponent + 4; // r.digits × 10^scale ten-thousandths
-    if (int(r.digits.size()) + scale > 19)
+    exponent += int(digits.size() - end);
+    digits = digits.sliced(lead, end - lead);
+
+    // The raw value counts ten-thousandths: the digits of power -4 and up
+    // are kept, the rest decide the rounding (halves to even), as rounded()
+    // does.
+    const qsizetype dropped = exponent < -4 ? qsizetype(-4 - exponent) : 0;
+    const qsizetype keep = digits.size() - dropped;
+    if (keep + (exponent > -4 ? exponent + 4 : 0) > MaxPlaces)
         return std::nullopt;
     quint64 value = 0;
-    for (char d : r.digits)
-        value = value * 10 + quint64(d - '0');
-    for (int i = 0; i < scale; ++i) {
-        if (value > quint64(9223372036854775807ULL) / 10)
+    for (qsizetype i = 0; i < keep; ++i)
+        value = value * 10 + quint64(digits[i] - '0');
+    if (dropped > 0 && keep >= 0) {
+        const char first = digits[keep];
+        // No trailing zeros are left: a 5 with digits after it is above the half.
+        const int compare = first > '5' ? 1 : first < '5' ? -1 : (dropped > 1 ? 1 : 0);
+        if (compare > 0 || (compare == 0 && keep > 0 && (value % 2) != 0))
+            ++value;
+    }
+    for (int i = 0; i < exponent + 4; ++i) {
+        if (value > Max / 10)
             return std::nullopt;
         value *= 10;
     }
-    if (value > quint64(9223372036854775807ULL))
+    if (value > Max)
         return std::nullopt;
     return Fixed::fromRaw(negative ? -qint64(value) : qint64(value));
 }

@@ -39,6 +39,9 @@ struct DecimalNumber {
 
     // Rounded to four decimals, halves to even; nothing beyond the range.
     std::optional<Fixed> toFixed() const;
+    // The same for a number given by its sign, digits (zeros around them
+    // allowed) and the power of ten of the last digit.
+    static std::optional<Fixed> fixedFromDigits(bool negative, QByteArrayView digits, int exponent);
     // The nearest double or float; nothing when the magnitude is out of range.
     std::optional<double> toDouble() const;
     std::optional<float> toFloat() const;

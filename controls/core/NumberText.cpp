@@ -92,23 +92,30 @@ QString fileNumberText(const QString& text, const NumberLocale& locale)
     return local;
 }
 
-std::optional<DecimalNumber> readNumber(QStringView text, const NumberLocale& locale, Exponent exponent)
+namespace {
+// A number text as read: its sign, its digits (gathered on the stack) and
+// the power of ten of the last digit.
+struct ScannedNumber {
+    bool negative = false;
+    QVarLengthArray<char, 32> digits;
+    int power = 0;
+    QByteArrayView digitView() const { return QByteArrayView(digits.constData(), digits.size()); }
+};
+
+std::optional<ScannedNumber> scanNumber(QStringView text, const NumberLocale& locale, Exponent exponent)
 {
+    ScannedNumber n;
     const QStringView t = text.trimmed();
     const QChar group = groupingMark(locale);
     const QChar groupMark = group == locale.decimalMark ? QChar() : group;
     qsizetype i = 0;
-    bool negative = false;
     if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
-        negative = t[i++] == u'-';
+        n.negative = t[i++] == u'-';
 
-    // Gathered on the stack; the number copies the digits between the zeros.
-    QVarLengthArray<char, 32> digits;
-    int power = 0;
     bool anyDigit = false;
     for (; i < t.size(); ++i) {
         if (isAsciiDigit(t[i])) {
-            digits.append(char(t[i].unicode()));
+            n.digits.append(char(t[i].unicode()));
             anyDigit = true;
         } else if (!groupMark.isNull() && t[i] == groupMark && anyDigit && i + 1 < t.size() && isAsciiDigit(t[i + 1])) {
             continue; // grouping between digits of the integer part
@@ -118,8 +125,8 @@ std::optional<DecimalNumber> readNumber(QStringView text, const NumberLocale& lo
     }
     if (i < t.size() && t[i] == locale.decimalMark) {
         for (++i; i < t.size() && isAsciiDigit(t[i]); ++i) {
-            digits.append(char(t[i].unicode()));
-            --power;
+            n.digits.append(char(t[i].unicode()));
+            --n.power;
             anyDigit = true;
         }
     }
@@ -136,17 +143,27 @@ std::optional<DecimalNumber> readNumber(QStringView text, const NumberLocale& lo
             e = std::min<qint64>(e * 10 + (t[i].unicode() - '0'), 1000000); // far beyond every range
         if (i == start)
             return std::nullopt;
-        power += int(expNegative ? -e : e);
+        n.power += int(expNegative ? -e : e);
     }
     if (i != t.size())
         return std::nullopt;
-    return DecimalNumber::fromDigits(negative, QByteArrayView(digits.constData(), digits.size()), power);
+    return n;
+}
+} // namespace
+
+std::optional<DecimalNumber> readNumber(QStringView text, const NumberLocale& locale, Exponent exponent)
+{
+    const auto n = scanNumber(text, locale, exponent);
+    if (!n)
+        return std::nullopt;
+    return DecimalNumber::fromDigits(n->negative, n->digitView(), n->power);
 }
 
 std::optional<Fixed> readFixed(QStringView text, const NumberLocale& locale)
 {
-    const auto n = readNumber(text, locale);
-    return n ? n->toFixed() : std::nullopt;
+    // Straight from the digits read: no number is built on the way.
+    const auto n = scanNumber(text, locale, Exponent::No);
+    return n ? DecimalNumber::fixedFromDigits(n->negative, n->digitView(), n->power) : std::nullopt;
 }
 
 std::optional<qint32> readWhole32(QStringView text, const NumberLocale& locale)
