@@ -10,10 +10,12 @@ namespace orvalis {
 NumberLocale NumberLocale::of(QChar decimalMark, QChar groupMark)
 {
     thread_local NumberLocale last;
-    const QStringView group = groupMark.isNull() ? QStringView() : QStringView(&groupMark, 1);
-    if (last.decimalMark != decimalMark || QStringView(last.groupMark) != group)
-        last = {decimalMark, group.toString()};
-    return last;
+    NumberLocale& kept = last; // the thread's copy, looked up once
+    const bool sameGroup = groupMark.isNull() ? kept.groupMark.isEmpty()
+                                              : kept.groupMark.size() == 1 && kept.groupMark.front() == groupMark;
+    if (kept.decimalMark != decimalMark || !sameGroup)
+        kept = {decimalMark, groupMark.isNull() ? QString() : QString(groupMark)};
+    return kept;
 }
 
 namespace {

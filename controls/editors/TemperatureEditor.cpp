@@ -39,8 +39,9 @@ Fixed TemperatureEditor::clampToDisplayRange(Fixed value) const
 
 Fixed TemperatureEditor::readField(bool clamp) const
 {
-    const QChar mark = numberLocale().decimalMark;
-    if (auto d = readFixed(field()->fieldText(), numberLocale())) {
+    const NumberLocale locale = numberLocale();
+    const QChar mark = locale.decimalMark;
+    if (auto d = readFixed(field()->fieldText(), locale)) {
         Fixed v = m_type.roundBeforeClamp ? d->roundedTo(2) : *d;
         if (clamp && !isVisInvalid(v))
             v = clampToDisplayRange(v);
