@@ -2,13 +2,22 @@
 
 #include <QVarLengthArray>
 #include <charconv>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace orvalis {
 
-DecimalNumber DecimalNumber::fromDigits(bool negative, QByteArray digits, int exponent)
+namespace {
+// The digits between the leading and the trailing zeros: where they start,
+// how many they are (none for a run of zeros) and how many zeros follow.
+struct Significant {
+    qsizetype start = 0;
+    qsizetype size = 0;
+    int trailingZeros = 0;
+};
+
+Significant significant(QByteArrayView digits)
 {
     qsizetype lead = 0;
     while (lead < digits.size() && digits[lead] == '0')
@@ -16,32 +25,33 @@ DecimalNumber DecimalNumber::fromDigits(bool negative, QByteArray digits, int ex
     qsizetype end = digits.size();
     while (end > lead && digits[end - 1] == '0')
         --end;
+    return {lead, end - lead, int(digits.size() - end)};
+}
+} // namespace
+
+DecimalNumber DecimalNumber::fromDigits(bool negative, QByteArray digits, int exponent)
+{
+    const Significant run = significant(digits);
     DecimalNumber n;
-    if (end == lead)
+    if (run.size == 0)
         return n;
-    exponent += int(digits.size() - end);
-    if (lead > 0 || end < digits.size())
-        digits = digits.sliced(lead, end - lead);
+    if (run.size < digits.size())
+        digits = digits.sliced(run.start, run.size);
     n.negative = negative;
     n.digits = std::move(digits);
-    n.exponent = exponent;
+    n.exponent = exponent + run.trailingZeros;
     return n;
 }
 
 DecimalNumber DecimalNumber::fromDigits(bool negative, QByteArrayView digits, int exponent)
 {
-    qsizetype lead = 0;
-    while (lead < digits.size() && digits[lead] == '0')
-        ++lead;
-    qsizetype end = digits.size();
-    while (end > lead && digits[end - 1] == '0')
-        --end;
+    const Significant run = significant(digits);
     DecimalNumber n;
-    if (end == lead)
+    if (run.size == 0)
         return n;
     n.negative = negative;
-    n.digits = digits.sliced(lead, end - lead).toByteArray();
-    n.exponent = exponent + int(digits.size() - end);
+    n.digits = digits.sliced(run.start, run.size).toByteArray();
+    n.exponent = exponent + run.trailingZeros;
     return n;
 }
 
@@ -161,16 +171,11 @@ std::optional<Fixed> DecimalNumber::fixedFromDigits(bool negative, QByteArrayVie
 {
     constexpr quint64 Max = 9223372036854775807ULL;
     constexpr int MaxPlaces = 19; // digits of the raw value at most
-    qsizetype lead = 0;
-    while (lead < digits.size() && digits[lead] == '0')
-        ++lead;
-    qsizetype end = digits.size();
-    while (end > lead && digits[end - 1] == '0')
-        --end;
-    if (end == lead)
+    const Significant run = significant(digits);
+    if (run.size == 0)
         return Fixed();
-    exponent += int(digits.size() - end);
-    digits = digits.sliced(lead, end - lead);
+    exponent += run.trailingZeros;
+    digits = digits.sliced(run.start, run.size);
 
     // The raw value counts ten-thousandths: the digits of power -4 and up
     // are kept, the rest decide the rounding (halves to even), as rounded()
