@@ -16,11 +16,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString pattern = nul < 0 ? QStringLiteral("+###0.00") : QString::fromUtf8(rest.mid(nul + 1));
 
     const auto decimal = orvalis::readNumber(text, locale, orvalis::Exponent::Allowed);
-    (void)orvalis::readNumber(text, locale, orvalis::Exponent::No);
+    const auto plain = orvalis::readNumber(text, locale, orvalis::Exponent::No);
     (void)orvalis::readWhole32(text, locale);
     (void)orvalis::readDouble(text, locale);
     (void)orvalis::readFloat(text, locale);
     const auto fixed = orvalis::readFixed(text, locale);
+    // The fixed-point reader rounds the number read as the exact number's
+    // own rounding to four decimals does.
+    LNS_FUZZ_EXPECT(plain.has_value() || !fixed.has_value());
+    if (plain && fixed) {
+        const orvalis::DecimalNumber rounded = plain->rounded(4, orvalis::HalfRounding::ToEven);
+        const orvalis::DecimalNumber back = orvalis::DecimalNumber::fromFixed(*fixed);
+        LNS_FUZZ_EXPECT(back.digits == rounded.digits && back.exponent == rounded.exponent);
+    }
     QString normalized = text;
     orvalis::NormalizeNumberText(normalized, locale);
     // A file's number means the same under either locale.

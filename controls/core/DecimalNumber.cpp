@@ -1,12 +1,23 @@
 #include "controls/core/DecimalNumber.h"
 
+#include <QVarLengthArray>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace orvalis {
 
-DecimalNumber DecimalNumber::fromDigits(bool negative, QByteArray digits, int exponent)
+namespace {
+// The digits between the leading and the trailing zeros: where they start,
+// how many they are (none for a run of zeros) and how many zeros follow.
+struct Significant {
+    qsizetype start = 0;
+    qsizetype size = 0;
+    int trailingZeros = 0;
+};
+
+Significant significant(QByteArrayView digits)
 {
     qsizetype lead = 0;
     while (lead < digits.size() && digits[lead] == '0')
@@ -14,15 +25,33 @@ DecimalNumber DecimalNumber::fromDigits(bool negative, QByteArray digits, int ex
     qsizetype end = digits.size();
     while (end > lead && digits[end - 1] == '0')
         --end;
+    return {lead, end - lead, int(digits.size() - end)};
+}
+} // namespace
+
+DecimalNumber DecimalNumber::fromDigits(bool negative, QByteArray digits, int exponent)
+{
+    const Significant run = significant(digits);
     DecimalNumber n;
-    if (end == lead)
+    if (run.size == 0)
         return n;
-    exponent += int(digits.size() - end);
-    if (lead > 0 || end < digits.size())
-        digits = digits.sliced(lead, end - lead);
+    if (run.size < digits.size())
+        digits = digits.sliced(run.start, run.size);
     n.negative = negative;
     n.digits = std::move(digits);
-    n.exponent = exponent;
+    n.exponent = exponent + run.trailingZeros;
+    return n;
+}
+
+DecimalNumber DecimalNumber::fromDigits(bool negative, QByteArrayView digits, int exponent)
+{
+    const Significant run = significant(digits);
+    DecimalNumber n;
+    if (run.size == 0)
+        return n;
+    n.negative = negative;
+    n.digits = digits.sliced(run.start, run.size).toByteArray();
+    n.exponent = exponent + run.trailingZeros;
     return n;
 }
 
@@ -136,42 +165,65 @@ DecimalNumber DecimalNumber::rounded(int decimals, HalfRounding halves) const
     return fromDigits(negative, std::move(kept), -decimals);
 }
 
-std::optional<Fixed> DecimalNumber::toFixed() const
+std::optional<Fixed> DecimalNumber::toFixed() const { return fixedFromDigits(negative, digits, exponent); }
+
+std::optional<Fixed> DecimalNumber::fixedFromDigits(bool negative, QByteArrayView digits, int exponent)
 {
-    const DecimalNumber r = rounded(4, HalfRounding::ToEven);
-    if (r.isZero())
+    constexpr quint64 Max = 9223372036854775807ULL;
+    constexpr int MaxPlaces = 19; // digits of the raw value at most
+    const Significant run = significant(digits);
+    if (run.size == 0)
         return Fixed();
-    const int scale = r.exponent + 4; // r.digits × 10^scale ten-thousandths
-    if (int(r.digits.size()) + scale > 19)
+    exponent += run.trailingZeros;
+    digits = digits.sliced(run.start, run.size);
+
+    // The raw value counts ten-thousandths: the digits of power -4 and up
+    // are kept, the rest decide the rounding (halves to even), as rounded()
+    // does.
+    const qsizetype dropped = exponent < -4 ? qsizetype(-4 - exponent) : 0;
+    const qsizetype keep = digits.size() - dropped;
+    if (keep + (exponent > -4 ? exponent + 4 : 0) > MaxPlaces)
         return std::nullopt;
     quint64 value = 0;
-    for (char d : r.digits)
-        value = value * 10 + quint64(d - '0');
-    for (int i = 0; i < scale; ++i) {
-        if (value > quint64(9223372036854775807ULL) / 10)
+    for (qsizetype i = 0; i < keep; ++i)
+        value = value * 10 + quint64(digits[i] - '0');
+    if (dropped > 0 && keep >= 0) {
+        const char first = digits[keep];
+        // No trailing zeros are left: a 5 with digits after it is above the half.
+        const int compare = first > '5' ? 1 : first < '5' ? -1 : (dropped > 1 ? 1 : 0);
+        if (compare > 0 || (compare == 0 && keep > 0 && (value % 2) != 0))
+            ++value;
+    }
+    for (int i = 0; i < exponent + 4; ++i) {
+        if (value > Max / 10)
             return std::nullopt;
         value *= 10;
     }
-    if (value > quint64(9223372036854775807ULL))
+    if (value > Max)
         return std::nullopt;
     return Fixed::fromRaw(negative ? -qint64(value) : qint64(value));
 }
 
 namespace {
-QByteArray cForm(const DecimalNumber& n)
-{
-    if (n.isZero())
-        return QByteArrayLiteral("0");
-    return (n.negative ? QByteArrayLiteral("-") : QByteArray()) + n.digits + 'e' + QByteArray::number(n.exponent);
-}
-
+// The number in the C form "-123e-4", written on the stack, then read as the
+// nearest binary number of the type.
 template<typename T>
 std::optional<T> parseBinary(const DecimalNumber& n)
 {
-    const QByteArray text = cForm(n);
+    if (n.isZero())
+        return T(0);
+    QVarLengthArray<char, 48> text;
+    if (n.negative)
+        text.append('-');
+    text.append(n.digits.constData(), n.digits.size());
+    char power[16];
+    power[0] = 'e';
+    const char* powerEnd = std::to_chars(power + 1, std::end(power), n.exponent).ptr;
+    text.append(power, powerEnd - power);
     T value{};
-    const auto [end, error] = std::from_chars(text.constData(), text.constData() + text.size(), value);
-    if (error != std::errc() || end != text.constData() + text.size() || !std::isfinite(value))
+    const char* end = text.constData() + text.size();
+    const auto [stop, error] = std::from_chars(text.constData(), end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

@@ -27,6 +27,9 @@ struct DecimalNumber {
     static std::optional<DecimalNumber> fromCText(QStringView text);
     // Builds a number from a sign and digit runs; strips the zeros.
     static DecimalNumber fromDigits(bool negative, QByteArray digits, int exponent);
+    // The same from digits the caller keeps: only those between the zeros
+    // are copied.
+    static DecimalNumber fromDigits(bool negative, QByteArrayView digits, int exponent);
 
     // The value rounded to the given number of decimals (may be negative).
     DecimalNumber rounded(int decimals, HalfRounding halves) const;
@@ -36,6 +39,9 @@ struct DecimalNumber {
 
     // Rounded to four decimals, halves to even; nothing beyond the range.
     std::optional<Fixed> toFixed() const;
+    // The same for a number given by its sign, digits (zeros around them
+    // allowed) and the power of ten of the last digit.
+    static std::optional<Fixed> fixedFromDigits(bool negative, QByteArrayView digits, int exponent);
     // The nearest double or float; nothing when the magnitude is out of range.
     std::optional<double> toDouble() const;
     std::optional<float> toFloat() const;

@@ -1,6 +1,9 @@
 #include "controls/core/DisplayPattern.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <array>
 #include <optional>
 #include <utility>
@@ -149,57 +152,65 @@ char digitAt(const DecimalNumber& n, int power)
     return index >= 0 && index < n.digits.size() ? n.digits[index] : '0';
 }
 
+// A number's text is put together on the stack and becomes a string once.
+using TextBuffer = QVarLengthArray<QChar, 48>;
+
+void put(TextBuffer& out, QStringView text) { out.append(text.data(), text.size()); }
+void put(TextBuffer& out, char c) { out.append(QLatin1Char(c)); }
+
 // The integer digits, padded with zeros to minInteger; a zero integer part
 // shows as zeros only as far as minInteger asks.
-void appendInteger(QString& out, const DecimalNumber& r, int minInteger)
+void appendInteger(TextBuffer& out, const DecimalNumber& r, int minInteger)
 {
     const int count = r.isZero() || r.leadingPower() < 0 ? 0 : r.leadingPower() + 1;
     for (int i = count; i < minInteger; ++i)
-        out += QLatin1Char('0');
+        put(out, '0');
     for (int power = count - 1; power >= 0; --power)
-        out += QLatin1Char(digitAt(r, power));
+        put(out, digitAt(r, power));
 }
 
 // The fraction digits up to maxFraction, trailing zeros dropped down to minFraction.
-void appendFraction(QString& out, const DecimalNumber& r, const Section& s)
+void appendFraction(TextBuffer& out, const DecimalNumber& r, const Section& s)
 {
     int last = s.maxFraction;
     while (last > s.minFraction && digitAt(r, -last) == '0')
         --last;
     for (int place = 1; place <= last; ++place)
-        out += QLatin1Char(digitAt(r, -place));
+        put(out, digitAt(r, -place));
 }
 
-void write(QString& out, const Rounded& r, const Section& s, QChar mark)
+void write(TextBuffer& out, const Rounded& r, const Section& s, QChar mark)
 {
-    out += s.prefix;
+    put(out, s.prefix);
     appendInteger(out, r.number, s.exponent ? std::max(s.minInteger, 1) : s.minInteger);
     if (s.point) {
-        out += mark;
+        out.append(mark);
         appendFraction(out, r.number, s);
     }
     if (s.exponent) {
-        out += QLatin1Char('E');
+        put(out, 'E');
         if (r.exponent < 0)
-            out += QLatin1Char('-');
+            put(out, '-');
         else if (s.exponentPlus)
-            out += QLatin1Char('+');
-        const QString power = QString::number(r.exponent < 0 ? -qint64(r.exponent) : qint64(r.exponent));
-        for (qsizetype i = power.size(); i < s.exponentDigits; ++i)
-            out += QLatin1Char('0');
-        out += power;
+            put(out, '+');
+        char power[24];
+        const qint64 magnitude = r.exponent < 0 ? -qint64(r.exponent) : qint64(r.exponent);
+        const char* end = std::to_chars(power, std::end(power), magnitude).ptr;
+        for (qsizetype i = end - power; i < s.exponentDigits; ++i)
+            put(out, '0');
+        for (const char* c = power; c != end; ++c)
+            put(out, *c);
     }
-    out += s.suffix;
+    put(out, s.suffix);
 }
 
 QString written(const Rounded& r, const Section& s, QChar mark, bool minus = false)
 {
-    QString out;
-    out.reserve(s.prefix.size() + s.suffix.size() + s.integerPlaces + s.maxFraction + s.exponentDigits + 24);
+    TextBuffer out;
     if (minus)
-        out += QLatin1Char('-');
+        put(out, '-');
     write(out, r, s, mark);
-    return out;
+    return QString(out.constData(), out.size());
 }
 
 } // namespace

@@ -45,14 +45,20 @@ std::optional<Fixed> Fixed::snappedTo(Fixed resolution) const
 
 QString Fixed::toString(QChar decimalMark) const
 {
-    // Written into one buffer: the tooltips and limits of every editor are
-    // built from these texts.
+    QString text;
+    text.reserve(26); // sign, 15 integer digits, mark, 4 decimals
+    appendTo(text, decimalMark);
+    return text;
+}
+
+void Fixed::appendTo(QString& text, QChar decimalMark) const
+{
+    // Written without a text of its own: the tooltips and limits of every
+    // editor are built from these texts.
     const bool negative = m_raw < 0;
     const quint64 magnitude = negative ? quint64(0) - quint64(m_raw) : quint64(m_raw);
     char digits[24];
     const char* end = std::to_chars(digits, digits + sizeof digits, magnitude / Scale).ptr;
-    QString text;
-    text.reserve(qsizetype(end - digits) + 6);
     if (negative)
         text += QLatin1Char('-');
     text += QLatin1StringView(digits, end);
@@ -70,7 +76,6 @@ QString Fixed::toString(QChar decimalMark) const
             fraction[i] = char('0' + frac % 10);
         text += QLatin1StringView(fraction, places);
     }
-    return text;
 }
 
 } // namespace orvalis

@@ -35,6 +35,8 @@ public:
     // The shortest decimal text: a leading minus when negative, no trailing
     // zeros, the given decimal mark ("-274", "6279.5", "0.005").
     QString toString(QChar decimalMark = QLatin1Char('.')) const;
+    // The same text appended to a text being built.
+    void appendTo(QString& text, QChar decimalMark = QLatin1Char('.')) const;
 
     constexpr auto operator<=>(const Fixed&) const = default;
     constexpr Fixed operator-() const { return Fixed(-m_raw); }

@@ -1,5 +1,6 @@
 #include "controls/core/NumberText.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -9,11 +10,21 @@ namespace orvalis {
 NumberLocale NumberLocale::of(QChar decimalMark, QChar groupMark)
 {
     thread_local NumberLocale last;
-    const QStringView group = groupMark.isNull() ? QStringView() : QStringView(&groupMark, 1);
-    if (last.decimalMark != decimalMark || QStringView(last.groupMark) != group)
-        last = {decimalMark, group.toString()};
-    return last;
+    NumberLocale& kept = last; // the thread's copy, looked up once
+    const bool sameGroup = groupMark.isNull() ? kept.groupMark.isEmpty()
+                                              : kept.groupMark.size() == 1 && kept.groupMark.front() == groupMark;
+    if (kept.decimalMark != decimalMark || !sameGroup)
+        kept = {decimalMark, groupMark.isNull() ? QString() : QString(groupMark)};
+    return kept;
 }
+
+namespace {
+// ThousandsSeparator's mark, read without building its text; null for none.
+QChar groupingMark(const NumberLocale& locale)
+{
+    return locale.groupMark.isEmpty() || locale.groupMark[0] == u'0' ? QChar() : locale.groupMark[0];
+}
+} // namespace
 
 QString DecimalSeparator(const NumberLocale& locale) { return QString(locale.decimalMark); }
 
@@ -27,25 +38,26 @@ QString NormalizeNumberText(QString& text, const NumberLocale& locale)
 {
     if (text.isEmpty())
         return text;
-    const QString d = DecimalSeparator(locale);
-    const QString g = ThousandsSeparator(locale);
     const qsizetype comma = text.indexOf(QLatin1Char(','));
     const qsizetype point = text.indexOf(QLatin1Char('.'));
     if (comma < 0 && point < 0)
         return text;
+    // The marks of DecimalSeparator and ThousandsSeparator.
+    const QChar d = locale.decimalMark;
+    const QChar g = groupingMark(locale);
     if (comma < 0) {
-        if (g == QLatin1String("."))
+        if (g == u'.')
             text.remove(QLatin1Char('.'));
     } else if (point < 0) {
-        if (g == QLatin1String(","))
+        if (g == u',')
             text.remove(QLatin1Char(','));
     } else if (comma > point) {
         text.remove(QLatin1Char('.'));
-        if (d == QLatin1String("."))
+        if (d == u'.')
             text.replace(QLatin1Char(','), QLatin1Char('.'));
     } else {
         text.remove(QLatin1Char(','));
-        if (d == QLatin1String(","))
+        if (d == u',')
             text.replace(QLatin1Char('.'), QLatin1Char(','));
     }
     return text;
@@ -82,24 +94,30 @@ QString fileNumberText(const QString& text, const NumberLocale& locale)
     return local;
 }
 
-std::optional<DecimalNumber> readNumber(QStringView text, const NumberLocale& locale, Exponent exponent)
+namespace {
+// A number text as read: its sign, its digits (gathered on the stack) and
+// the power of ten of the last digit.
+struct ScannedNumber {
+    bool negative = false;
+    QVarLengthArray<char, 32> digits;
+    int power = 0;
+    QByteArrayView digitView() const { return QByteArrayView(digits.constData(), digits.size()); }
+};
+
+std::optional<ScannedNumber> scanNumber(QStringView text, const NumberLocale& locale, Exponent exponent)
 {
+    ScannedNumber n;
     const QStringView t = text.trimmed();
-    // ThousandsSeparator's mark, read without building its text.
-    const QChar group = locale.groupMark.isEmpty() || locale.groupMark[0] == u'0' ? QChar() : locale.groupMark[0];
+    const QChar group = groupingMark(locale);
     const QChar groupMark = group == locale.decimalMark ? QChar() : group;
     qsizetype i = 0;
-    bool negative = false;
     if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
-        negative = t[i++] == u'-';
+        n.negative = t[i++] == u'-';
 
-    QByteArray digits;
-    digits.reserve(t.size());
-    int power = 0;
     bool anyDigit = false;
     for (; i < t.size(); ++i) {
         if (isAsciiDigit(t[i])) {
-            digits += char(t[i].unicode());
+            n.digits.append(char(t[i].unicode()));
             anyDigit = true;
         } else if (!groupMark.isNull() && t[i] == groupMark && anyDigit && i + 1 < t.size() && isAsciiDigit(t[i + 1])) {
             continue; // grouping between digits of the integer part
@@ -109,8 +127,8 @@ std::optional<DecimalNumber> readNumber(QStringView text, const NumberLocale& lo
     }
     if (i < t.size() && t[i] == locale.decimalMark) {
         for (++i; i < t.size() && isAsciiDigit(t[i]); ++i) {
-            digits += char(t[i].unicode());
-            --power;
+            n.digits.append(char(t[i].unicode()));
+            --n.power;
             anyDigit = true;
         }
     }
@@ -127,17 +145,27 @@ std::optional<DecimalNumber> readNumber(QStringView text, const NumberLocale& lo
             e = std::min<qint64>(e * 10 + (t[i].unicode() - '0'), 1000000); // far beyond every range
         if (i == start)
             return std::nullopt;
-        power += int(expNegative ? -e : e);
+        n.power += int(expNegative ? -e : e);
     }
     if (i != t.size())
         return std::nullopt;
-    return DecimalNumber::fromDigits(negative, std::move(digits), power);
+    return n;
+}
+} // namespace
+
+std::optional<DecimalNumber> readNumber(QStringView text, const NumberLocale& locale, Exponent exponent)
+{
+    const auto n = scanNumber(text, locale, exponent);
+    if (!n)
+        return std::nullopt;
+    return DecimalNumber::fromDigits(n->negative, n->digitView(), n->power);
 }
 
 std::optional<Fixed> readFixed(QStringView text, const NumberLocale& locale)
 {
-    const auto n = readNumber(text, locale);
-    return n ? n->toFixed() : std::nullopt;
+    // Straight from the digits read: no number is built on the way.
+    const auto n = scanNumber(text, locale, Exponent::No);
+    return n ? DecimalNumber::fixedFromDigits(n->negative, n->digitView(), n->power) : std::nullopt;
 }
 
 std::optional<qint32> readWhole32(QStringView text, const NumberLocale& locale)

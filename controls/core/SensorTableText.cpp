@@ -6,12 +6,17 @@ namespace orvalis {
 
 QString sensorTableText(const SensorTable& table)
 {
+    // Sized once: the store reads every table's text at each registration.
+    qsizetype size = table.sensorType.size() + 1 + table.measurement.size();
+    for (const QStringList* tokens : {&table.temperatures, &table.resistances})
+        for (const QString& t : *tokens)
+            size += t.size() + 1;
     QString text;
-    for (const QString& t : table.temperatures)
-        text += t + QLatin1Char(' ');
-    for (const QString& r : table.resistances)
-        text += r + QLatin1Char(' ');
-    return text + table.sensorType + QLatin1Char(' ') + table.measurement;
+    text.reserve(size);
+    for (const QStringList* tokens : {&table.temperatures, &table.resistances})
+        for (const QString& t : *tokens)
+            text.append(t).append(QLatin1Char(' '));
+    return text.append(table.sensorType).append(QLatin1Char(' ')).append(table.measurement);
 }
 
 namespace {

@@ -142,7 +142,12 @@ void EditorFrame::fieldLeft(EditField*) {}
 
 void EditorFrame::raiseChange(const QString& raw) { Q_EMIT Change(raw); }
 
-bool EditorFrame::changeHeard() const { return isSignalConnected(QMetaMethod::fromSignal(&EditorFrame::Change)); }
+bool EditorFrame::changeHeard() const
+{
+    // The signal's method is the same for every editor: looked up once.
+    static const QMetaMethod change = QMetaMethod::fromSignal(&EditorFrame::Change);
+    return isSignalConnected(change);
+}
 
 void EditorFrame::reportUserEdit(short& keyAscii)
 {

@@ -39,8 +39,9 @@ Fixed TemperatureEditor::clampToDisplayRange(Fixed value) const
 
 Fixed TemperatureEditor::readField(bool clamp) const
 {
-    const QChar mark = numberLocale().decimalMark;
-    if (auto d = readFixed(field()->fieldText(), numberLocale())) {
+    const NumberLocale locale = numberLocale();
+    const QChar mark = locale.decimalMark;
+    if (auto d = readFixed(field()->fieldText(), locale)) {
         Fixed v = m_type.roundBeforeClamp ? d->roundedTo(2) : *d;
         if (clamp && !isVisInvalid(v))
             v = clampToDisplayRange(v);
@@ -290,12 +291,19 @@ QString TemperatureEditor::tip(const QString& sys, const QString& vis) const
     QString text;
     text.reserve(128);
     text.append(QLatin1String(" SYS-mode:[")).append(sys).append(QLatin1String("] "));
-    text.append(m_sysRange.min.toString(mark)).append(QLatin1String("...")).append(m_sysRange.max.toString(mark));
+    m_sysRange.min.appendTo(text, mark);
+    text.append(QLatin1String("..."));
+    m_sysRange.max.appendTo(text, mark);
     text.append(QLatin1String(" DSP-mode:[")).append(vis).append(QLatin1String("] "));
-    text.append(m_visRange.min.toString(mark)).append(QLatin1String("...")).append(m_visRange.max.toString(mark));
-    text.append(QLatin1String(" Resolution:")).append(m_type.resolution.toString(mark));
-    if (m_visRange.invalid)
-        text.append(QLatin1String(" InvalidVal:")).append(m_visRange.invalid->toString(mark));
+    m_visRange.min.appendTo(text, mark);
+    text.append(QLatin1String("..."));
+    m_visRange.max.appendTo(text, mark);
+    text.append(QLatin1String(" Resolution:"));
+    m_type.resolution.appendTo(text, mark);
+    if (m_visRange.invalid) {
+        text.append(QLatin1String(" InvalidVal:"));
+        m_visRange.invalid->appendTo(text, mark);
+    }
     return text;
 }
 

@@ -87,6 +87,43 @@ TEST(NumberText, ReaderAcceptsOnlyPlainNumbersOfTheLocale)
     EXPECT_EQ(readFixed(u"1 234,5", commaSpace), 1234.5_fx);
 }
 
+// The fixed-point reader rounds the number read to four decimals, halves to
+// even, as the exact number's own rounding does, and ends at the range of
+// the raw value: around the half, carries, zeros on both sides, the limits.
+TEST(NumberText, FixedReaderRoundsAsTheExactNumber)
+{
+    const char* texts[] = {
+        "0.00005", "0.00015", "0.000050001", "0.00004999", "0.00006", "-0.00005", "-0.00015", "0.0000", "-0",
+        "000.00000", "0.99995", "9.99995", "9999.99995", "99999.99994999", "1.00005", "1.00015", "2.50005000",
+        "00012.3456500", "922337203685477.5807", "922337203685477.5808", "-922337203685477.5807",
+        "-922337203685477.5808", "922337203685477.58074", "922337203685477.58075", "922337203685477.58065",
+        "999999999999999.99995", "999999999999999.9999", "1000000000000000", "12345678901234567890",
+        "0.00000000000000000000000000001", "100000000000000000000.00000000000000000001", "5000000", "0.5",
+        "1844674407370955.1616", "-1844674407370955.16165", // 2^64 ten-thousandths
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const auto exact = readNumber(QString::fromLatin1(text), point);
+        ASSERT_TRUE(exact.has_value());
+        const DecimalNumber rounded = exact->rounded(4, HalfRounding::ToEven);
+        const auto fixed = readFixed(QString::fromLatin1(text), point);
+        if (!fixed) {
+            EXPECT_GE(rounded.leadingPower(), 14); // beyond the 64-bit raw value
+            continue;
+        }
+        const DecimalNumber back = DecimalNumber::fromFixed(*fixed);
+        EXPECT_EQ(back.digits, rounded.digits);
+        EXPECT_EQ(back.exponent, rounded.exponent);
+        EXPECT_EQ(back.negative, rounded.negative && !rounded.isZero());
+    }
+    EXPECT_EQ(readFixed(u"922337203685477.5807", point), Fixed::fromRaw(9223372036854775807LL));
+    EXPECT_FALSE(readFixed(u"922337203685477.5808", point));
+    EXPECT_EQ(readFixed(u"-922337203685477.5807", point), Fixed::fromRaw(-9223372036854775807LL));
+    EXPECT_EQ(readFixed(u"0.00015", point), Fixed::fromRaw(2));
+    EXPECT_EQ(readFixed(u"0.00005", point), Fixed());
+    EXPECT_EQ(readFixed(u"9999.99995", point), 10000_fx);
+}
+
 TEST(NumberText, WholeAndFloatingReaders)
 {
     EXPECT_EQ(readWhole32(u"2.5", point), 2);
