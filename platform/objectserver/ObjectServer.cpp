@@ -235,7 +235,7 @@ void ObjectServer::injectFault(const Fault& fault) { m_core->faults.append(fault
 
 void ObjectServer::clearFaults() { m_core->faults.clear(); }
 
-QStringList ObjectServer::callLog() const { return m_core->log; }
+QStringList ObjectServer::callLog() const { return m_core->logText(); }
 
 void ObjectServer::clearCallLog() { m_core->log.clear(); }
 

@@ -4,7 +4,6 @@
 #include "platform/objectserver/Schema.h"
 #include "platform/root/InstallationRoot.h"
 
-#include <charconv>
 
 namespace lns::detail {
 
@@ -12,31 +11,12 @@ QString globalFile() { return rootPath(QStringLiteral("lns/global.db")); }
 
 QString networkFile(qint64 id) { return rootPath(QStringLiteral("lns/network-%1.db").arg(id)); }
 
-// The entry is "Class[object].Member(argument)", the object and the
-// argument left out when there is none; built in one allocation, as it is
-// written for every call.
-template <class Argument>
-void ServerCore::record(const char* className, const QString& object, const char* member, const Argument* argument)
+void ServerCore::record(const char* className, const QString& object, const char* member, LoggedCall::Argument argument)
 {
     if (logEnabled) {
-        const QLatin1StringView classText(className);
-        const QLatin1StringView memberText(member);
-        qsizetype size = classText.size() + 1 + memberText.size();
-        if (!object.isEmpty())
-            size += object.size() + 2;
-        if (argument)
-            size += argument->size() + 2;
-        QString entry;
-        entry.reserve(size);
-        entry.append(classText);
-        if (!object.isEmpty())
-            entry.append(u'[').append(object).append(u']');
-        entry.append(u'.').append(memberText);
-        if (argument)
-            entry.append(u'(').append(*argument).append(u')');
         if (log.size() >= LogLimit)
             log.removeFirst();
-        log.append(std::move(entry));
+        log.append({className, member, object, std::move(argument)});
     }
     if (!faults.isEmpty())
         checkFault(QLatin1String(className) + QLatin1Char('.') + QLatin1String(member), object);
@@ -44,15 +24,39 @@ void ServerCore::record(const char* className, const QString& object, const char
 
 void ServerCore::call(const char* className, const QString& object, const char* member, const QString& argument)
 {
-    record(className, object, member, argument.isNull() ? nullptr : &argument);
+    LoggedCall::Argument kept;
+    if (!argument.isNull())
+        kept = argument;
+    record(className, object, member, std::move(kept));
 }
 
 void ServerCore::call(const char* className, const QString& object, const char* member, qint64 argument)
 {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, argument).ptr;
-    const QLatin1StringView text(digits, end - digits);
-    record(className, object, member, &text);
+    record(className, object, member, argument);
+}
+
+QString ServerCore::LoggedCall::text() const
+{
+    // "Class[object].Member(argument)", the object and the argument left out
+    // when there is none.
+    QString entry = QLatin1String(className);
+    if (!object.isEmpty())
+        entry.append(u'[').append(object).append(u']');
+    entry.append(u'.').append(QLatin1String(member));
+    if (const auto* text = std::get_if<QString>(&argument))
+        entry.append(u'(').append(*text).append(u')');
+    else if (const auto* number = std::get_if<qint64>(&argument))
+        entry.append(u'(').append(QString::number(*number)).append(u')');
+    return entry;
+}
+
+QStringList ServerCore::logText() const
+{
+    QStringList lines;
+    lines.reserve(log.size());
+    for (const LoggedCall& call : log)
+        lines.append(call.text());
+    return lines;
 }
 
 void ServerCore::checkFault(const QString& op, const QString& object)

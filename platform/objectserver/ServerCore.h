@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <map>
 #include <memory>
+#include <variant>
 
 namespace lns {
 class ObjectServer;
@@ -52,10 +53,10 @@ public:
     int connectionFlags = 0;
     QString activeInterface;
 
-    // Logs the call and raises an injected fault that matches it.
+    // Logs the call and raises an injected fault that matches it. The class
+    // and member names are literals: the log keeps them as they are.
     void call(const char* className, const QString& object, const char* member, const QString& argument = QString());
-    // The same with a number as the argument ("Item(3)"), written without a
-    // temporary string.
+    // The same with a number as the argument ("Item(3)").
     void call(const char* className, const QString& object, const char* member, qint64 argument);
     // Raises an injected fault for the operation without logging the call
     // (the monitor's own reads, which would flood the log).
@@ -75,14 +76,26 @@ public:
     Database& db(NetworkStore* net) { return net ? *net->db : global(); }
     const std::map<qint64, std::unique_ptr<NetworkStore>>& openedNetworks() const { return m_networks; }
 
+    // One call of the log, kept as its parts and written out only when the
+    // log is read: most calls' entries are never read.
+    struct LoggedCall {
+        using Argument = std::variant<std::monostate, QString, qint64>;
+        const char* className;  // the callers' literals
+        const char* member;
+        QString object;
+        Argument argument;  // none, a text, or a number
+        QString text() const;
+    };
+
     QList<Fault> faults;
-    QStringList log;
+    QList<LoggedCall> log;
+    // The log's entries as "Class[object].Member(argument)".
+    QStringList logText() const;
     bool logEnabled = true;
     static constexpr int LogLimit = 20000;
 
 private:
-    template <class Argument>
-    void record(const char* className, const QString& object, const char* member, const Argument* argument);
+    void record(const char* className, const QString& object, const char* member, LoggedCall::Argument argument);
 
     DatabaseOpenedAhead m_globalAhead;
     std::unique_ptr<Database> m_global;

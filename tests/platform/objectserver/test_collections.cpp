@@ -6,6 +6,7 @@
 #include "platform/objectserver/CpPath.h"
 #include "platform/objectserver/ObjectServerErrors.h"
 #include "platform/objectserver/ReadScope.h"
+#include "platform/objectserver/ServerCore.h"
 
 #include <optional>
 
@@ -258,4 +259,28 @@ TEST_F(ServerFixture, ReadsOfOneTableShareTheStatementsANewConnectionPrepares)
         EXPECT_EQ(fresh.server.statementsRun() - run, c.statementsRun);
         EXPECT_EQ(fresh.server.statementsPrepared() - prepared, c.statementsPrepared);
     }
+}
+
+// Each logged call reads "Class[object].Member(argument)": the object left out
+// when empty, the argument when there is none (an empty text is one), a number
+// written in decimal; the oldest entries go once the log is full.
+TEST(CallLog, EntriesReadAsClassObjectMemberAndArgument)
+{
+    lns::detail::ServerCore core;
+    core.call("Network", QStringLiteral("Demo"), "Open");
+    core.call("ObjectServer", QString(), "Networks");
+    core.call("NetworkVariable", QStringLiteral("nvoTemp"), "SetValue", QStringLiteral(""));
+    core.call("NetworkVariable", QStringLiteral("nvoTemp"), "SetValue", QStringLiteral("21.5"));
+    core.call("NetworkVariableCollection", QString(), "Item", qint64(-32768));
+    core.call("System", QStringLiteral("Demo"), "SetSecondNumericSetting", qint64(200));
+    EXPECT_EQ(core.logText(), QStringList({"Network[Demo].Open", "ObjectServer.Networks", "NetworkVariable[nvoTemp].SetValue()",
+                                           "NetworkVariable[nvoTemp].SetValue(21.5)",
+                                           "NetworkVariableCollection.Item(-32768)",
+                                           "System[Demo].SetSecondNumericSetting(200)"}));
+    for (int i = 0; i < lns::detail::ServerCore::LogLimit; ++i)
+        core.call("NetworkVariableCollection", QString(), "Item", qint64(i));
+    const QStringList full = core.logText();
+    ASSERT_EQ(full.size(), lns::detail::ServerCore::LogLimit);
+    EXPECT_EQ(full.first(), QStringLiteral("NetworkVariableCollection.Item(0)"));
+    EXPECT_EQ(full.last(), QStringLiteral("NetworkVariableCollection.Item(%1)").arg(lns::detail::ServerCore::LogLimit - 1));
 }
