@@ -14,7 +14,7 @@ namespace orvalis {
 namespace {
 const ControlClass registration("NVO_T_UNI", &createOf<NVO_T_UNI>);
 
-NumberLocale numberLocale()
+const NumberLocale& numberLocale()
 {
     const lns::LocaleSettings s = lns::systemLocale();
     return NumberLocale::of(s.decimalMark, s.groupMark);
