@@ -8,6 +8,7 @@
 #include "controls/editors/ControlFactory.h"
 
 #include <QLabel>
+#include <QStringBuilder>
 
 namespace orvalis {
 
@@ -103,8 +104,9 @@ void NVO_T_UNI::setSysFormat(const QString& format)
 
 void NVO_T_UNI::refreshTip(const QString& sys, const QString& vis)
 {
-    m_label->setToolTip(QLatin1String(" SYS-mode:[") + sys + QLatin1String("] ") + QLatin1String(" DSP-mode:[") + vis
-                        + QLatin1String("] ") + m_unitCaption);
+    // Concatenated into one text at once, not through a temporary per part.
+    m_label->setToolTip(QLatin1String(" SYS-mode:[") % sys % QLatin1String("] ") % QLatin1String(" DSP-mode:[") % vis
+                        % QLatin1String("] ") % m_unitCaption);
 }
 
 void NVO_T_UNI::showEvent(QShowEvent* event)
