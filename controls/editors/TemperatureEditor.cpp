@@ -302,18 +302,17 @@ QString TemperatureEditor::tip(const QString& sys, const QString& vis) const
         char16_t number[Fixed::MaxChars];
         out.append(number, value.writeTo(number, mark) - number);
     };
-    put(QLatin1StringView(" SYS-mode:["));
-    putText(sys);
-    put(QLatin1StringView("] "));
-    putNumber(m_sysRange.min);
-    put(QLatin1StringView("..."));
-    putNumber(m_sysRange.max);
-    put(QLatin1StringView(" DSP-mode:["));
-    putText(vis);
-    put(QLatin1StringView("] "));
-    putNumber(m_visRange.min);
-    put(QLatin1StringView("..."));
-    putNumber(m_visRange.max);
+    // A unit system's suffix and range: " SYS-mode:[#SI] -274...6279.5".
+    const auto putMode = [&](QLatin1StringView mode, const QString& format, const TemperatureRange& range) {
+        put(mode);
+        putText(format);
+        put(QLatin1StringView("] "));
+        putNumber(range.min);
+        put(QLatin1StringView("..."));
+        putNumber(range.max);
+    };
+    putMode(QLatin1StringView(" SYS-mode:["), sys, m_sysRange);
+    putMode(QLatin1StringView(" DSP-mode:["), vis, m_visRange);
     put(QLatin1StringView(" Resolution:"));
     putNumber(m_type.resolution);
     if (m_visRange.invalid) {
