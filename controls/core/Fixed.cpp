@@ -55,27 +55,34 @@ void Fixed::appendTo(QString& text, QChar decimalMark) const
 {
     // Written without a text of its own: the tooltips and limits of every
     // editor are built from these texts.
+    char16_t buffer[MaxChars];
+    text.append(QStringView(buffer, writeTo(buffer, decimalMark)));
+}
+
+char16_t* Fixed::writeTo(char16_t* out, QChar decimalMark) const
+{
     const bool negative = m_raw < 0;
     const quint64 magnitude = negative ? quint64(0) - quint64(m_raw) : quint64(m_raw);
     char digits[24];
     const char* end = std::to_chars(digits, digits + sizeof digits, magnitude / Scale).ptr;
     if (negative)
-        text += QLatin1Char('-');
-    text += QLatin1StringView(digits, end);
+        *out++ = u'-';
+    for (const char* d = digits; d != end; ++d)
+        *out++ = char16_t(*d);
     quint64 frac = magnitude % Scale;
     if (frac != 0) {
-        text += decimalMark;
+        *out++ = decimalMark.unicode();
         // Four places, the trailing zeros dropped.
         int places = 4;
         while (frac % 10 == 0) {
             frac /= 10;
             --places;
         }
-        char fraction[4];
         for (int i = places - 1; i >= 0; --i, frac /= 10)
-            fraction[i] = char('0' + frac % 10);
-        text += QLatin1StringView(fraction, places);
+            out[i] = char16_t(u'0' + frac % 10);
+        out += places;
     }
+    return out;
 }
 
 } // namespace orvalis

@@ -37,6 +37,9 @@ public:
     QString toString(QChar decimalMark = QLatin1Char('.')) const;
     // The same text appended to a text being built.
     void appendTo(QString& text, QChar decimalMark = QLatin1Char('.')) const;
+    // The same text written into a buffer of at least MaxChars; returns its end.
+    static constexpr int MaxChars = 26; // sign, 20 integer digits, mark, 4 decimals
+    char16_t* writeTo(char16_t* out, QChar decimalMark = QLatin1Char('.')) const;
 
     constexpr auto operator<=>(const Fixed&) const = default;
     constexpr Fixed operator-() const { return Fixed(-m_raw); }

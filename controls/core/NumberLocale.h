@@ -15,8 +15,10 @@ struct NumberLocale {
     static NumberLocale comma() { return {QLatin1Char(','), QStringLiteral(".")}; }     // "," and "."
     // The marks of the given characters; a null grouping mark means none.
     // Asked for at every read and write of an editor: the pair last asked
-    // for is kept, so its texts are not built again while the marks stay.
-    static NumberLocale of(QChar decimalMark, QChar groupMark);
+    // for is kept (one per thread), so its texts are neither built nor copied
+    // while the marks stay. The reference holds until the thread's next call
+    // with other marks: keep a copy across such a call.
+    static const NumberLocale& of(QChar decimalMark, QChar groupMark);
 };
 
 } // namespace orvalis

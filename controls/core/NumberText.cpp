@@ -7,7 +7,7 @@
 
 namespace orvalis {
 
-NumberLocale NumberLocale::of(QChar decimalMark, QChar groupMark)
+const NumberLocale& NumberLocale::of(QChar decimalMark, QChar groupMark)
 {
     thread_local NumberLocale last;
     NumberLocale& kept = last; // the thread's copy, looked up once

@@ -50,22 +50,34 @@ std::optional<Fixed> checkedSum(Fixed a, Fixed b)
 
 QString TemperatureUnits::detect(const QString& text) const
 {
-    QString suffix;
-    for (const char* candidate : {"#SI", "#US_diff", "#US"}) {
-        if (text.contains(QLatin1String(candidate), Qt::CaseSensitive)) {
-            suffix = QLatin1String(candidate);
-            break;
-        }
+    // The candidates as literals: the suffix handed back is a copy of one,
+    // not a text built anew at every unit switch.
+    static const QString candidates[] = {QStringLiteral("#SI"), QStringLiteral("#US_diff"), QStringLiteral("#US")};
+    for (const QString& candidate : candidates) {
+        if (text.contains(candidate, Qt::CaseSensitive))
+            return knows(candidate) ? candidate : candidates[2];
     }
-    if (!suffix.isEmpty() && !knows(suffix))
-        suffix = QStringLiteral("#US");
-    return suffix;
+    return QString();
 }
+
+namespace {
+// Whether a text is the given suffix; compared mark by mark, the suffixes
+// being a few ASCII characters.
+bool isSuffix(QStringView text, const char* suffix)
+{
+    qsizetype i = 0;
+    for (; suffix[i] != '\0'; ++i) {
+        if (i == text.size() || text[i] != QLatin1Char(suffix[i]))
+            return false;
+    }
+    return i == text.size();
+}
+} // namespace
 
 const TemperatureUnitSystem* TemperatureUnits::find(const QString& suffix) const
 {
     for (const TemperatureUnitSystem& s : m_systems) {
-        if (suffix == QLatin1String(s.suffix))
+        if (isSuffix(suffix, s.suffix))
             return &s;
     }
     return nullptr;

@@ -52,17 +52,30 @@ void EditField::setTextColor(lns::ColorNumber color)
 
 void EditField::applyPalette()
 {
+    // Every write of an editor sets the background: while the palette has not
+    // changed since it was found to show these colours, it still does.
+    const std::pair colours{m_back, m_fore};
+    if (m_paletteShows == colours)
+        return;
     // Setting a palette repolishes the widget: skip it when nothing changes.
     const QColor base = lns::toQColor(m_back);
     const QColor text = lns::toQColor(m_fore);
     QPalette p = palette();
-    if (p.color(QPalette::Active, QPalette::Base) == base && p.color(QPalette::Active, QPalette::Text) == text
-        && testAttribute(Qt::WA_SetPalette))
-        return;
-    // The colours of an enabled field; a disabled one is drawn disabled.
-    lns::setEnabledColor(p, QPalette::Base, base);
-    lns::setEnabledColor(p, QPalette::Text, text);
-    setPalette(p);
+    if (!(p.color(QPalette::Active, QPalette::Base) == base && p.color(QPalette::Active, QPalette::Text) == text
+          && testAttribute(Qt::WA_SetPalette))) {
+        // The colours of an enabled field; a disabled one is drawn disabled.
+        lns::setEnabledColor(p, QPalette::Base, base);
+        lns::setEnabledColor(p, QPalette::Text, text);
+        setPalette(p); // its PaletteChange voids the kept colours: kept below
+    }
+    m_paletteShows = colours;
+}
+
+void EditField::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        m_paletteShows.reset();
+    QLineEdit::changeEvent(event);
 }
 
 void EditField::keyPressEvent(QKeyEvent* event)

@@ -3,6 +3,8 @@
 
 #include <QLineEdit>
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace orvalis {
 
@@ -48,6 +50,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void onTextEdited(const QString& text);
@@ -59,6 +62,9 @@ private:
     DisplayFormat m_format;
     lns::ColorNumber m_back = lns::Colors::WindowBackground;
     lns::ColorNumber m_fore = lns::Colors::Black;
+    // The colours the palette was last found to show; void once the palette
+    // changes by any other way (a PaletteChange).
+    std::optional<std::pair<lns::ColorNumber, lns::ColorNumber>> m_paletteShows;
     bool m_inKey = false;
 };
 

@@ -169,7 +169,7 @@ bool EditorFrame::refuse(const QString& member, const QVariant& value)
     return false;
 }
 
-NumberLocale EditorFrame::numberLocale()
+const NumberLocale& EditorFrame::numberLocale()
 {
     const lns::LocaleSettings s = lns::systemLocale();
     return NumberLocale::of(s.decimalMark, s.groupMark);

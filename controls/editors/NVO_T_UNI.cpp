@@ -8,13 +8,14 @@
 #include "controls/editors/ControlFactory.h"
 
 #include <QLabel>
+#include <QStringBuilder>
 
 namespace orvalis {
 
 namespace {
 const ControlClass registration("NVO_T_UNI", &createOf<NVO_T_UNI>);
 
-NumberLocale numberLocale()
+const NumberLocale& numberLocale()
 {
     const lns::LocaleSettings s = lns::systemLocale();
     return NumberLocale::of(s.decimalMark, s.groupMark);
@@ -103,8 +104,9 @@ void NVO_T_UNI::setSysFormat(const QString& format)
 
 void NVO_T_UNI::refreshTip(const QString& sys, const QString& vis)
 {
-    m_label->setToolTip(QLatin1String(" SYS-mode:[") + sys + QLatin1String("] ") + QLatin1String(" DSP-mode:[") + vis
-                        + QLatin1String("] ") + m_unitCaption);
+    // Concatenated into one text at once, not through a temporary per part.
+    m_label->setToolTip(QLatin1String(" SYS-mode:[") % sys % QLatin1String("] ") % QLatin1String(" DSP-mode:[") % vis
+                        % QLatin1String("] ") % m_unitCaption);
 }
 
 void NVO_T_UNI::showEvent(QShowEvent* event)

@@ -21,7 +21,7 @@ QString formatted(const DecimalNumber& n, const char16_t* pattern, const NumberL
     return formatNumber(n, QStringView(pattern), locale.decimalMark);
 }
 
-EditField::DisplayFormat displayFormat(const char16_t* pattern, NumberLocale (*locale)())
+EditField::DisplayFormat displayFormat(const char16_t* pattern, const NumberLocale& (*locale)())
 {
     return [pattern, locale](const QString& text) {
         const auto n = readNumber(text, locale());

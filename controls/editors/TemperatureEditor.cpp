@@ -5,6 +5,7 @@
 #include "controls/core/Units.h"
 
 #include <QLabel>
+#include <QVarLengthArray>
 #include <algorithm>
 
 namespace orvalis {
@@ -287,24 +288,38 @@ bool TemperatureEditor::setRangeMin(const QVariant& limit)
 QString TemperatureEditor::tip(const QString& sys, const QString& vis) const
 {
     const QChar mark = numberLocale().decimalMark;
-    // Built in one buffer: every range edit and unit switch builds it anew.
-    QString text;
-    text.reserve(128);
-    text.append(QLatin1String(" SYS-mode:[")).append(sys).append(QLatin1String("] "));
-    m_sysRange.min.appendTo(text, mark);
-    text.append(QLatin1String("..."));
-    m_sysRange.max.appendTo(text, mark);
-    text.append(QLatin1String(" DSP-mode:[")).append(vis).append(QLatin1String("] "));
-    m_visRange.min.appendTo(text, mark);
-    text.append(QLatin1String("..."));
-    m_visRange.max.appendTo(text, mark);
-    text.append(QLatin1String(" Resolution:"));
-    m_type.resolution.appendTo(text, mark);
+    // Put together on the stack and made a text once: every range edit and
+    // unit switch builds it anew.
+    QVarLengthArray<char16_t, 160> out;
+    const auto put = [&out](QLatin1StringView part) {
+        for (const char c : part)
+            out.append(char16_t(uchar(c)));
+    };
+    const auto putText = [&out](const QString& text) {
+        out.append(reinterpret_cast<const char16_t*>(text.utf16()), text.size());
+    };
+    const auto putNumber = [&out, mark](Fixed value) {
+        char16_t number[Fixed::MaxChars];
+        out.append(number, value.writeTo(number, mark) - number);
+    };
+    // A unit system's suffix and range: " SYS-mode:[#SI] -274...6279.5".
+    const auto putMode = [&](QLatin1StringView mode, const QString& format, const TemperatureRange& range) {
+        put(mode);
+        putText(format);
+        put(QLatin1StringView("] "));
+        putNumber(range.min);
+        put(QLatin1StringView("..."));
+        putNumber(range.max);
+    };
+    putMode(QLatin1StringView(" SYS-mode:["), sys, m_sysRange);
+    putMode(QLatin1StringView(" DSP-mode:["), vis, m_visRange);
+    put(QLatin1StringView(" Resolution:"));
+    putNumber(m_type.resolution);
     if (m_visRange.invalid) {
-        text.append(QLatin1String(" InvalidVal:"));
-        m_visRange.invalid->appendTo(text, mark);
+        put(QLatin1StringView(" InvalidVal:"));
+        putNumber(*m_visRange.invalid);
     }
-    return text;
+    return QString(reinterpret_cast<const QChar*>(out.constData()), out.size());
 }
 
 void TemperatureEditor::refreshTip(const QString& sys, const QString& vis)

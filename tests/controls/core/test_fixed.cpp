@@ -63,3 +63,23 @@ TEST(Fixed, TextIsTheShortestForm)
     EXPECT_EQ((-100.1_fx).toString(), QStringLiteral("-100.1"));
     EXPECT_EQ((0.1234_fx).toString(), QStringLiteral("0.1234"));
 }
+
+TEST(Fixed, TextWrittenIntoABufferOrAppended)
+{
+    // The tooltips are put together from these: the same text each way, the
+    // longest ones filling the buffer's MaxChars at most.
+    struct Case { Fixed value; QChar mark; const char* text; };
+    for (const Case& c : {Case{-274_fx, u'.', "-274"}, Case{6279.5_fx, u',', "6279,5"}, Case{0_fx, u'.', "0"},
+                          Case{-0.0001_fx, u',', "-0,0001"}, Case{327.67_fx, u'.', "327.67"},
+                          Case{Fixed::fromRaw(std::numeric_limits<qint64>::min()), u',', "-922337203685477,5808"},
+                          Case{Fixed::fromRaw(std::numeric_limits<qint64>::max()), u'.', "922337203685477.5807"}}) {
+        SCOPED_TRACE(c.text);
+        char16_t buffer[Fixed::MaxChars];
+        const char16_t* end = c.value.writeTo(buffer, c.mark);
+        ASSERT_LE(end - buffer, Fixed::MaxChars);
+        EXPECT_EQ(QStringView(buffer, end).toString(), QLatin1String(c.text));
+        QString appended = QStringLiteral("Range:");
+        c.value.appendTo(appended, c.mark);
+        EXPECT_EQ(appended, QLatin1String("Range:") + QLatin1String(c.text));
+    }
+}

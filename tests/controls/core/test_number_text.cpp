@@ -175,3 +175,20 @@ TEST(NumberText, AFileNumberTakesEitherMarkAsItsDecimalMark)
     EXPECT_EQ(readFixed(fileNumberText(QStringLiteral("+81,5"), point), point), 81.5_fx);
     EXPECT_EQ(readFixed(fileNumberText(QStringLiteral("+60.0"), comma), comma), 60_fx);
 }
+
+TEST(NumberText, LocaleOfMarksIsKeptWhileTheMarksStay)
+{
+    // The editors ask at every read and write: the same marks hand out the
+    // kept locale itself, other marks replace it with their own texts.
+    const NumberLocale& first = NumberLocale::of(QLatin1Char(','), QLatin1Char('.'));
+    EXPECT_EQ(&NumberLocale::of(QLatin1Char(','), QLatin1Char('.')), &first);
+    EXPECT_EQ(first.decimalMark, QLatin1Char(','));
+    EXPECT_EQ(first.groupMark, QStringLiteral("."));
+    struct Case { QChar decimal; QChar group; const char* groupText; };
+    for (const Case& c : {Case{QLatin1Char('.'), QLatin1Char(','), ","}, Case{QLatin1Char('.'), QChar(), ""},
+                          Case{QLatin1Char(','), QLatin1Char(' '), " "}, Case{QLatin1Char(','), QLatin1Char('.'), "."}}) {
+        const NumberLocale& l = NumberLocale::of(c.decimal, c.group);
+        EXPECT_EQ(l.decimalMark, c.decimal);
+        EXPECT_EQ(l.groupMark, QString::fromLatin1(c.groupText));
+    }
+}

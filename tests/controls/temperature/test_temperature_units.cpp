@@ -34,6 +34,29 @@ TEST(TemperatureUnits, SuffixDetection)
     }
 }
 
+TEST(TemperatureUnits, SuffixDetectionHandsOnTheSameTextEachTime)
+{
+    // Asked at every unit switch: the suffix is one kept text, not built anew.
+    const TemperatureUnits& units = absoluteTemperatureUnits();
+    EXPECT_EQ(units.detect(QStringLiteral("SNVT_temp#SI")).constData(), units.detect(QStringLiteral("#SI")).constData());
+    EXPECT_EQ(units.detect(QStringLiteral("SNVT_temp#US")).constData(), units.detect(QStringLiteral("x#US")).constData());
+    EXPECT_TRUE(units.detect(QStringLiteral("SNVT_temp")).isNull());
+}
+
+TEST(TemperatureUnits, OnlyTheWholeSuffixNamesASystem)
+{
+    struct Case { const char* suffix; bool known; };
+    for (const Case& c : {Case{"", true}, Case{"#SI", true}, Case{"#US", true}, Case{"#US_diff", true},
+                          Case{"#S", false}, Case{"#SIX", false}, Case{"#U", false}, Case{"#US_dif", false},
+                          Case{"#US_diffs", false}, Case{"#si", false}, Case{" #SI", false}}) {
+        SCOPED_TRACE(c.suffix);
+        const QString suffix = QString::fromLatin1(c.suffix);
+        EXPECT_EQ(absoluteTemperatureUnits().knows(suffix), c.known);
+        const TemperatureUnitSystem& s = absoluteTemperatureUnits().system(suffix);
+        EXPECT_EQ(QLatin1String(s.suffix), c.known ? suffix : QString());
+    }
+}
+
 TEST(TemperatureUnits, TablesOfTheThreeFamilies)
 {
     struct Row {
