@@ -46,7 +46,7 @@ std::optional<Fixed> Fixed::snappedTo(Fixed resolution) const
 QString Fixed::toString(QChar decimalMark) const
 {
     QString text;
-    text.reserve(26); // sign, 15 integer digits, mark, 4 decimals
+    text.reserve(MaxChars);
     appendTo(text, decimalMark);
     return text;
 }

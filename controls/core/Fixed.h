@@ -38,7 +38,7 @@ public:
     // The same text appended to a text being built.
     void appendTo(QString& text, QChar decimalMark = QLatin1Char('.')) const;
     // The same text written into a buffer of at least MaxChars; returns its end.
-    static constexpr int MaxChars = 26; // sign, 20 integer digits, mark, 4 decimals
+    static constexpr int MaxChars = 26; // sign, 15 integer digits, mark, 4 decimals, and room to spare
     char16_t* writeTo(char16_t* out, QChar decimalMark = QLatin1Char('.')) const;
 
     constexpr auto operator<=>(const Fixed&) const = default;

@@ -30,8 +30,8 @@ public:
     void Close();
     // Starts opening the installation's database on a worker thread, so an
     // Open() soon after finds it open: for a caller with other work to do
-    // first. Nothing is created; no call is logged; Open() still does all it
-    // does, its faults and failures included.
+    // first. No database is created or upgraded ahead; no call is logged;
+    // Open() still does all it does, its faults and failures included.
     void openAhead();
 
     bool Remote() const;

@@ -46,7 +46,8 @@ void DatabaseOpenedAhead::start(const QString& file, const QStringList& schema, 
             return opened;
         try {
             opened->db = std::make_unique<Database>(file, schema, schemaVersion, Database::Opening::ExistingOnly);
-        } catch (const LnsError&) {
+        } catch (...) {
+            // Whatever failed is the first use's own open to meet again.
         }
         return opened;
     });

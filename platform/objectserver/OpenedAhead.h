@@ -19,7 +19,8 @@ public:
     ~DatabaseOpenedAhead();
 
     // Starts opening the file when none is being opened: only a file that
-    // exists at the schema version, so nothing is created or changed.
+    // exists at the schema version, so no database is created or upgraded
+    // (SQLite's log files appear beside it, as for any connection).
     void start(const QString& file, const QStringList& schema, int schemaVersion);
     // The connection for the file, once opened, when the file's path still
     // names the file it opened; else null (the caller opens it as before).
