@@ -11,6 +11,8 @@
 #include <QThread>
 #include <QtEndian>
 #include <atomic>
+#include <map>
+#include <memory>
 
 namespace lns {
 
@@ -91,6 +93,54 @@ private:
     QString m_error;
 };
 
+namespace {
+
+// The reads every registry look-up runs, prepared once per connection and
+// kept while the connection stays open: a registry is made for every single
+// read, and preparing a statement costs several times more than running it.
+// Each run ends with finish(), so no read transaction outlives the read and
+// the next one sees what other connections committed meanwhile.
+struct KeptReads {
+    QSqlQuery findKey;    // a key's id by its hive, parent and lower-case name
+    QSqlQuery readValue;  // a value's type and data by its key and lower-case name
+};
+
+// This thread's kept reads by connection name (each connection belongs to one
+// thread).
+std::map<QString, std::unique_ptr<KeptReads>>& keptReadsOfThisThread()
+{
+    thread_local std::map<QString, std::unique_ptr<KeptReads>> kept;
+    return kept;
+}
+
+// The connection's kept query, prepared at its first use; null when it cannot
+// be prepared (then it is tried again at the next use).
+QSqlQuery* keptQuery(const QString& connection, const QSqlDatabase& db, QSqlQuery KeptReads::*query,
+                     const QString& sql)
+{
+    std::unique_ptr<KeptReads>& reads = keptReadsOfThisThread()[connection];
+    if (!reads)
+        reads = std::make_unique<KeptReads>(KeptReads{QSqlQuery(db), QSqlQuery(db)});
+    QSqlQuery& q = (*reads).*query;
+    if (q.lastQuery().isEmpty() && !q.prepare(sql)) {
+        q = QSqlQuery(db);
+        return nullptr;
+    }
+    return &q;
+}
+
+// Ends a kept query's run, whatever its reader returns.
+struct Finished {
+    QSqlQuery& query;
+    ~Finished() { query.finish(); }
+};
+
+// Drops the kept queries of a connection that is about to close: the close
+// ends their statements.
+void forgetKeptReads(const QString& connection) { keptReadsOfThisThread().erase(connection); }
+
+} // namespace
+
 struct Registry::Private {
     QString connection;
     QSqlDatabase db;
@@ -102,14 +152,17 @@ struct Registry::Private {
     {
         qint64 parent = 0;
         for (const QString& name : levels(path)) {
-            QSqlQuery q(db);
-            q.prepare(QStringLiteral("SELECT id FROM keys WHERE hive = ? AND parent = ? AND lname = ?"));
-            q.addBindValue(hiveId(hive));
-            q.addBindValue(parent);
-            q.addBindValue(name.toLower());
-            if (!q.exec() || !q.next())
+            QSqlQuery* q = keptQuery(connection, db, &KeptReads::findKey,
+                                     QStringLiteral("SELECT id FROM keys WHERE hive = ? AND parent = ? AND lname = ?"));
+            if (!q)
                 return 0;
-            parent = q.value(0).toLongLong();
+            const Finished finished{*q};
+            q->bindValue(0, hiveId(hive));
+            q->bindValue(1, parent);
+            q->bindValue(2, name.toLower());
+            if (!q->exec() || !q->next())
+                return 0;
+            parent = q->value(0).toLongLong();
         }
         return parent;
     }
@@ -201,6 +254,7 @@ void closeConnections()
 {
     for (const QString& name : QSqlDatabase::connectionNames())
         if (name.startsWith(QLatin1String("lns-registry:"))) {
+            forgetKeptReads(name);
             QSqlDatabase::database(name, false).close();
             QSqlDatabase::removeDatabase(name);
         }
@@ -233,6 +287,7 @@ Registry::Registry(const QString& databaseFile) : d(new Private)
         d->open = d->db.isOpen() && QFileInfo::exists(file);
         if (d->open)
             return;
+        forgetKeptReads(d->connection);
         d->db.close();
     } else {
         static const bool cleanup = [] {
@@ -402,13 +457,16 @@ std::optional<RegValue> Registry::value(Hive hive, const QString& path, const QS
     const qint64 id = d->find(hive, path);
     if (id == 0)
         return std::nullopt;
-    QSqlQuery q(d->db);
-    q.prepare(QStringLiteral("SELECT type, data FROM vals WHERE key = ? AND lname = ?"));
-    q.addBindValue(id);
-    q.addBindValue(valueKey(name).toLower());
-    if (!q.exec() || !q.next())
+    QSqlQuery* q = keptQuery(d->connection, d->db, &KeptReads::readValue,
+                             QStringLiteral("SELECT type, data FROM vals WHERE key = ? AND lname = ?"));
+    if (!q)
         return std::nullopt;
-    return RegValue{RegType(q.value(0).toInt()), q.value(1).toByteArray()};
+    const Finished finished{*q};
+    q->bindValue(0, id);
+    q->bindValue(1, valueKey(name).toLower());
+    if (!q->exec() || !q->next())
+        return std::nullopt;
+    return RegValue{RegType(q->value(0).toInt()), q->value(1).toByteArray()};
 }
 
 QStringList Registry::valueNames(Hive hive, const QString& path) const

@@ -1,9 +1,11 @@
 #include "platform/registry/Registry.h"
 #include "support/TempRoot.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <gtest/gtest.h>
 
 using namespace lns;
@@ -132,6 +134,55 @@ TEST_F(RegistryTest, TwoInstancesSeeEachOthersChanges)
     ASSERT_TRUE(a.createKey(Hive::LocalMachine, Key));
     ASSERT_TRUE(a.setValue(Hive::LocalMachine, Key, "x", RegValue::string("1")));
     EXPECT_EQ(b.value(Hive::LocalMachine, Key, "x")->text(), "1");
+}
+
+// Reads run through statements each connection keeps prepared: every read
+// still sees what another connection committed just before it, holds no read
+// transaction once it has returned, and a registry file removed and made anew
+// is read as the new file.
+TEST_F(RegistryTest, KeptReadsSeeTheFileAsItIsNow)
+{
+    const QString file = root.file(QStringLiteral("registry.db"));
+    const auto other = [&](const QString& sql) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        db.setDatabaseName(file);
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        QVariantList row;
+        if (q.next())
+            for (int c = 0; c < q.record().count(); ++c)
+                row << q.value(c);
+        q.finish();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        return row;
+    };
+    Registry r;
+    ASSERT_TRUE(r.createKey(Hive::LocalMachine, Key));
+    ASSERT_TRUE(r.setValue(Hive::LocalMachine, Key, "v", RegValue::string("first")));
+    EXPECT_EQ(r.value(Hive::LocalMachine, Key, "v")->text(), "first");
+
+    // Another connection changes the value, then folds its log into the file:
+    // the fold is complete only when no reader still holds an older snapshot.
+    other(QStringLiteral("UPDATE vals SET data = CAST('second' || char(0) AS BLOB) WHERE lname = 'v'"));
+    EXPECT_EQ(r.value(Hive::LocalMachine, Key, "v")->text(), "second");
+    EXPECT_EQ(Registry().value(Hive::LocalMachine, Key, "v")->text(), "second");
+    other(QStringLiteral("UPDATE vals SET data = CAST('third' || char(0) AS BLOB) WHERE lname = 'v'"));
+    const QVariantList checkpoint = other(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    ASSERT_EQ(checkpoint.size(), 3);
+    EXPECT_EQ(checkpoint[0].toInt(), 0) << "a read transaction was left open";
+    EXPECT_EQ(r.value(Hive::LocalMachine, Key, "v")->text(), "third");
+
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::remove(file + QLatin1String(suffix));
+    Registry fresh;
+    EXPECT_FALSE(fresh.keyExists(Hive::LocalMachine, Key));
+    EXPECT_FALSE(fresh.value(Hive::LocalMachine, Key, "v"));
+    ASSERT_TRUE(fresh.createKey(Hive::LocalMachine, Key));
+    ASSERT_TRUE(fresh.setValue(Hive::LocalMachine, Key, "v", RegValue::string("new")));
+    EXPECT_EQ(fresh.value(Hive::LocalMachine, Key, "v")->text(), "new");
 }
 
 TEST_F(RegistryTest, ProcessesWritingAtOnceLoseNothing)
