@@ -150,12 +150,15 @@ struct Registry::Private {
     // top is the implicit key 0 of that hive.
     qint64 find(Hive hive, const QString& path) const
     {
+        const QStringList names = levels(path);
+        if (names.isEmpty())
+            return 0;
+        QSqlQuery* q = keptQuery(connection, db, &KeptReads::findKey,
+                                 QStringLiteral("SELECT id FROM keys WHERE hive = ? AND parent = ? AND lname = ?"));
+        if (!q)
+            return 0;
         qint64 parent = 0;
-        for (const QString& name : levels(path)) {
-            QSqlQuery* q = keptQuery(connection, db, &KeptReads::findKey,
-                                     QStringLiteral("SELECT id FROM keys WHERE hive = ? AND parent = ? AND lname = ?"));
-            if (!q)
-                return 0;
+        for (const QString& name : names) {
             const Finished finished{*q};
             q->bindValue(0, hiveId(hive));
             q->bindValue(1, parent);
