@@ -1,9 +1,9 @@
 #include "controls/composite/SHAPE_SWITCH_4x.h"
 
-#include "common/Locale.h"
 #include "controls/core/NumberText.h"
 #include "controls/editors/ControlFactory.h"
 #include "controls/editors/SWITCH.h"
+#include "controls/editors/UserNumberLocale.h"
 
 namespace orvalis {
 
@@ -38,8 +38,7 @@ SWITCH* SHAPE_SWITCH_4x::switchEditor() const { return static_cast<SWITCH*>(inne
 int SHAPE_SWITCH_4x::selectByText(const QString& text)
 {
     // The inner editor's text is always a level, one blank and a state.
-    const lns::LocaleSettings s = lns::systemLocale();
-    const NumberLocale locale = NumberLocale::of(s.decimalMark, s.groupMark);
+    const NumberLocale locale = userNumberLocale();
     const qsizetype blank = text.indexOf(QLatin1Char(' '));
     const std::optional<qint32> level = blank < 0 ? std::nullopt : readWhole32(text.left(blank), locale);
     const std::optional<qint32> state = blank < 0 ? std::nullopt : readWhole32(text.mid(blank + 1), locale);

@@ -1,7 +1,6 @@
 #include "controls/composite/SensorTableEditor.h"
 
 #include "common/DesignMode.h"
-#include "common/Locale.h"
 #include "common/Twips.h"
 #include "controls/composite/LevelSelector.h"
 #include "controls/core/LevelTable.h"
@@ -9,6 +8,7 @@
 #include "controls/editors/RESF.h"
 #include "controls/editors/STRASC.h"
 #include "controls/editors/TEMP_UNI.h"
+#include "controls/editors/UserNumberLocale.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -128,9 +128,7 @@ QString SensorTableEditor::text() const
 
 SensorTableShape SensorTableEditor::shape() const
 {
-    const lns::LocaleSettings s = lns::systemLocale();
-    return {m_sensorType->rangeMax().toInt(), LEVDISCTab::standard().names,
-            NumberLocale::of(s.decimalMark, s.groupMark)};
+    return {m_sensorType->rangeMax().toInt(), LEVDISCTab::standard().names, userNumberLocale()};
 }
 
 bool SensorTableEditor::setText(const QString& newText)

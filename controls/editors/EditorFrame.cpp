@@ -1,9 +1,9 @@
 #include "controls/editors/EditorFrame.h"
 
-#include "common/Locale.h"
 #include "common/Twips.h"
 #include "controls/core/NumberText.h"
 #include "controls/core/Units.h"
+#include "controls/editors/UserNumberLocale.h"
 
 #include <QLabel>
 #include <QMetaClassInfo>
@@ -169,11 +169,7 @@ bool EditorFrame::refuse(const QString& member, const QVariant& value)
     return false;
 }
 
-const NumberLocale& EditorFrame::numberLocale()
-{
-    const lns::LocaleSettings s = lns::systemLocale();
-    return NumberLocale::of(s.decimalMark, s.groupMark);
-}
+const NumberLocale& EditorFrame::numberLocale() { return userNumberLocale(); }
 
 QString EditorFrame::passedInNumber(const QString& text)
 {

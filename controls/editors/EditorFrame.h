@@ -215,8 +215,7 @@ protected:
     void showWarningBack(EditField* f = nullptr);
     void markChanged(const QString& name) { Q_EMIT PropertyChanged(name); }
     bool refuse(const QString& member, const QVariant& value);
-    // The user's number marks, read afresh at every call (see NumberLocale::of
-    // for how long the reference holds).
+    // The user's number marks, read afresh at every call (userNumberLocale).
     static const NumberLocale& numberLocale();
     // A number typed or passed in with either decimal mark, rewritten so
     // that the user's locale reads it as meant (NormalizeNumberText): the

@@ -1,11 +1,11 @@
 #include "controls/editors/NVO_T_UNI.h"
 
-#include "common/Locale.h"
 #include "common/Twips.h"
 #include "controls/core/NumberText.h"
 #include "controls/core/Temperature.h"
 #include "controls/core/Units.h"
 #include "controls/editors/ControlFactory.h"
+#include "controls/editors/UserNumberLocale.h"
 
 #include <QLabel>
 #include <QStringBuilder>
@@ -14,12 +14,6 @@ namespace orvalis {
 
 namespace {
 const ControlClass registration("NVO_T_UNI", &createOf<NVO_T_UNI>);
-
-const NumberLocale& numberLocale()
-{
-    const lns::LocaleSettings s = lns::systemLocale();
-    return NumberLocale::of(s.decimalMark, s.groupMark);
-}
 
 const TemperatureUnits& units() { return absoluteTemperatureUnits(); }
 } // namespace
@@ -40,7 +34,7 @@ QString NVO_T_UNI::caption() const { return m_label->text(); }
 
 Fixed NVO_T_UNI::readCaption() const
 {
-    if (const auto shown = readFixed(m_label->text(), numberLocale())) {
+    if (const auto shown = readFixed(m_label->text(), userNumberLocale())) {
         const auto v = convertTemperature(*shown, units().system(m_visFormat).scale, units().system(m_sysFormat).scale);
         if (v)
             return v->roundedTo(2);
@@ -52,15 +46,15 @@ Fixed NVO_T_UNI::readCaption() const
 void NVO_T_UNI::writeCaption(Fixed sysValue)
 {
     const auto v = convertTemperature(sysValue, units().system(m_sysFormat).scale, units().system(m_visFormat).scale);
-    m_label->setText(v ? v->roundedTo(2).toString(numberLocale().decimalMark) : QStringLiteral("0"));
+    m_label->setText(v ? v->roundedTo(2).toString(userNumberLocale().decimalMark) : QStringLiteral("0"));
 }
 
-QString NVO_T_UNI::text() const { return readCaption().toString(numberLocale().decimalMark); }
+QString NVO_T_UNI::text() const { return readCaption().toString(userNumberLocale().decimalMark); }
 
 void NVO_T_UNI::setText(const QString& newText)
 {
     // No range: any number the fixed-point type holds is shown.
-    writeCaption(readFixed(newText, numberLocale()).value_or(Fixed()));
+    writeCaption(readFixed(newText, userNumberLocale()).value_or(Fixed()));
     Q_EMIT Change(text());
     Q_EMIT PropertyChanged(QStringLiteral("Text"));
 }
